@@ -1,0 +1,47 @@
+#include "engine/render/bitmap.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+namespace knockabout {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+}  // namespace
+
+std::optional<Bitmap> RasterizeSvg(const std::string& svg, glm::ivec2 size) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!source) return std::nullopt;
+    const Surface surface(IMG_LoadSizedSVG_RW(source, size.x, size.y), SDL_FreeSurface);
+    SDL_RWclose(source);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return std::nullopt;
+
+    Bitmap bitmap{{surface->w, surface->h}};
+    bitmap.Pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.Pixels.data(), surface->w * 4);
+    for (glm::u8vec4& pixel : bitmap.Pixels) {
+        if (pixel.a == 255) continue;
+        pixel.r = pixel.r * pixel.a / 255;
+        pixel.g = pixel.g * pixel.a / 255;
+        pixel.b = pixel.b * pixel.a / 255;
+    }
+    return bitmap;
+}
+
+void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
+    // SDL only reads the pixels, but has no surface over constant memory.
+    auto* pixels = const_cast<glm::u8vec4*>(bitmap.Pixels.data());
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.Size.x, bitmap.Size.y, 32,
+                                                             bitmap.Size.x * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
+    }
+}
+
+}  // namespace knockabout

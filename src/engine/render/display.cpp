@@ -1,0 +1,107 @@
+#include "engine/render/display.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/gl/objects.h"
+
+namespace knockabout {
+namespace {
+
+glm::ivec2 FitToDesktop(glm::ivec2 size) {
+    constexpr int TitleBarAllowance = 60;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    const glm::vec2 room = glm::vec2(desktop.w, desktop.h - TitleBarAllowance) / glm::vec2(size);
+    return glm::max(glm::ivec2(glm::vec2(size) * std::min({1.0f, room.x, room.y})), 1);
+}
+
+[[noreturn]] void GiveUp(std::string_view what, std::string reason) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(fmt::format("{}: {}", what, reason));
+}
+
+}  // namespace
+
+Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("cannot open a window", SDL_GetError());
+
+    // Without a desktop SDL settles for drawing into memory, and the player would wait for a window for ever.
+    const bool isUnseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+    if (isUnseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
+
+    if (!TryOpen(options, 4) && !TryOpen(options, 0)) GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
+    gl::ForgetObjects();
+}
+
+Display::~Display() {
+    gl::ForgetObjects();
+    SDL_GL_DeleteContext(_context);
+    SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Display::TryOpen(const DisplayOptions& options, int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+
+    const glm::ivec2 size = _isOffscreen ? options.Size : FitToDesktop(options.Size);
+    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | (_isOffscreen ? 0 : SDL_WINDOW_RESIZABLE));
+    if (!_window) return false;
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) SDL_DestroyWindow(_window);
+    return _context != nullptr;
+}
+
+glm::ivec2 Display::Size() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(_window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+int Display::RefreshRate() const {
+    SDL_DisplayMode mode;
+    const bool isKnown = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0;
+    return isKnown && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+}
+
+bool Display::SetVerticalSync(bool isOn) {
+    return SDL_GL_SetSwapInterval(isOn ? 1 : 0) == 0;
+}
+
+void Display::Present() {
+    if (_isOffscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(_window);
+    }
+}
+
+Bitmap Display::ReadPixels() const {
+    Bitmap bitmap{Size()};
+    const int width = bitmap.Size.x;
+    bitmap.Pixels.resize(static_cast<size_t>(width) * bitmap.Size.y);
+    glReadPixels(0, 0, width, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    for (int y = 0; y < bitmap.Size.y / 2; ++y) {
+        const auto row = bitmap.Pixels.begin() + y * width;
+        std::swap_ranges(row, row + width, bitmap.Pixels.end() - (y + 1) * width);
+    }
+    for (glm::u8vec4& pixel : bitmap.Pixels) pixel.a = 255;
+    return bitmap;
+}
+
+}  // namespace knockabout

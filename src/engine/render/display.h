@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/bitmap.h"
+
+struct SDL_Window;
+
+namespace knockabout {
+
+struct DisplayOptions {
+    std::string Title;
+    /// In pixels. A real window shrinks, keeping its proportions, until it fits the desktop.
+    glm::ivec2 Size{540, 960};
+    /// Draws into memory, with no window and no need for a desktop.
+    bool IsOffscreen = false;
+};
+
+/// The window and its OpenGL ES 3 context, multisampled where the driver can. One at a time.
+class Display {
+public:
+    /// Throws std::runtime_error, with one line for the player, when there is no window or no context to be had.
+    explicit Display(const DisplayOptions& options);
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    /// In pixels, never less than one either way.
+    glm::ivec2 Size() const;
+    /// Of the monitor that shows the window, in hertz; 60 when it does not say.
+    int RefreshRate() const;
+    /// False when the driver refuses, in which case the caller paces the frames itself.
+    bool SetVerticalSync(bool isOn);
+
+    /// Shows what was drawn. Off screen it waits until the drawing is done.
+    void Present();
+    /// What was drawn since the last `Present`.
+    Bitmap ReadPixels() const;
+
+private:
+    bool TryOpen(const DisplayOptions& options, int samples);
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _isOffscreen;
+};
+
+}  // namespace knockabout
