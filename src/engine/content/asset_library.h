@@ -1,0 +1,95 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/content/project_settings.h"
+#include "engine/fields/fields.h"
+
+namespace knockabout {
+
+class ContentFiles;
+class ContentReader;
+class SceneObject;
+
+/// Loads the files of the assets folder, each once, and owns what comes of them. Bad content throws a
+/// `ContentError`, and nothing of a refused load stays behind.
+class AssetLibrary {
+public:
+    AssetLibrary(const std::filesystem::path& folder, TypeRegistry types);
+    ~AssetLibrary();
+
+    /// The resource at a path under Resources, without extension: an asset, a template's root (`SceneObject`), a
+    /// component of that root, or whichever is there (`Object`). None when no file of that path gives a `T`.
+    template <class T>
+    T* Load(std::string_view path) {
+        const RefTarget target = detail::TargetOf<T>();
+        Object* found = Load(path, target);
+        return found ? static_cast<T*>(target.Cast(*found)) : nullptr;
+    }
+
+    /// Loads in the next frame and then calls back, with none if the resource is missing or refused.
+    template <class T>
+    void LoadAsync(std::string path, std::function<void(T*)> done) {
+        _requests.push_back([this, path = std::move(path), done = std::move(done)] {
+            T* loaded = nullptr;
+            Attempt([&] { loaded = Load<T>(path); });
+            done(loaded);
+        });
+    }
+
+    /// A new asset that is made by code and lives as long as the library.
+    template <class T>
+    T& Create(std::string name = {}) {
+        return static_cast<T&>(Create(TypeOf<T>(), std::move(name)));
+    }
+
+    /// The content of Scenes/NAME.scene.
+    const SceneObject& LoadScene(std::string_view name);
+    /// Loads a file by its path in the assets folder, such as "Resources/Levels/Docks3.template".
+    Asset& LoadFile(const std::string& file);
+    /// Every file that `LoadFile` can load.
+    std::vector<std::string> Files() const;
+    /// Adds a file that is not on the disk, or hides one that is and has not been read yet.
+    void AddFile(const std::string& file, std::string text);
+
+    /// Forgets the parsed text of the files, which is only needed to load more. What is loaded stays: any object may
+    /// hold a `Ref` to it.
+    void ReleaseUnused();
+    void CompleteRequests();
+
+    const ProjectSettings& Settings() const { return _settings; }
+    const TypeRegistry& Types() const { return _types; }
+
+private:
+    friend class ContentReader;
+    struct Batch;
+
+    Object* Load(std::string_view path, const RefTarget& target);
+    Asset& Create(const TypeInfo& type, std::string name);
+    Asset& Keep(std::unique_ptr<Asset> asset, std::string name);
+    Asset& ReadFile(const std::string& file);
+    Asset& ReadInline(const ContentValue& content, const RefTarget& target);
+    const TypeInfo& AssetTypeOf(const ContentValue& content, const TypeInfo* fallback, int depth);
+    void ReadAsset(Asset& asset, const ContentNode& node, const std::string& path, bool isChecked);
+    void ReadProjectSettings();
+    static void Attempt(const std::function<void()>& load);
+
+    TypeRegistry _types;
+    ProjectSettings _settings;
+    std::unique_ptr<ContentFiles> _files;
+    std::vector<std::unique_ptr<Asset>> _assets;
+    /// By file, or by file and node for those spelt out in place.
+    std::map<std::string, Ref<Asset>, std::less<>> _loaded;
+    std::map<const ContentNode*, Ref<Asset>> _inline;
+    std::unique_ptr<Batch> _batch;
+    std::vector<std::function<void()>> _requests;
+};
+
+}  // namespace knockabout
