@@ -1,0 +1,33 @@
+#include "engine/storage/save_store.h"
+
+#include <vector>
+
+#include "engine/storage/save_database.h"
+
+namespace knockabout {
+
+namespace fs = std::filesystem;
+
+SaveStore::SaveStore(const fs::path& dataFolder) : SaveFile(dataFolder / "saves" / "Default.save") {}
+
+SaveFile& SaveStore::File(std::string_view name) {
+    if (const auto found = _namedFiles.find(name); found != _namedFiles.end()) return found->second;
+    const fs::path path = Path().parent_path() / fs::path(name).filename();
+    if (path == Path()) return *this;
+    return _namedFiles.try_emplace(std::string(name), path, this).first->second;
+}
+
+void SaveStore::DeleteAllFiles() {
+    Clear();
+    for (auto& [name, file] : _namedFiles) file.Clear();
+
+    // What is left belongs to features that have not been used in this run.
+    std::vector<fs::path> unopened;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Path().parent_path(), ignored)) {
+        if (entry.is_regular_file(ignored) && SaveDatabase::IsSaveFile(entry)) unopened.push_back(entry);
+    }
+    for (const fs::path& path : unopened) DeleteFile(path.filename().string());
+}
+
+}  // namespace knockabout
