@@ -50,6 +50,10 @@ public:
     virtual void OnPause(bool /*isPaused*/) {}
     virtual void OnFocus(bool /*hasFocus*/) {}
     virtual void OnQuit() {}
+    /// After `SetParent` has moved its object, active or not.
+    virtual void OnParentChanged() {}
+    /// After a child of its object has come, gone to another parent, or changed its place among the others.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class Scene;

@@ -1,0 +1,133 @@
+#include "engine/ui/font/font.h"
+
+#include <initializer_list>
+#include <stdexcept>
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include "engine/ui/font/utf8.h"
+
+namespace knockabout {
+namespace {
+
+/// Glyphs are drawn this much larger than their fields, which keeps the fields' edges smooth.
+constexpr int Oversampling = 5;
+constexpr int PixelsPerEm = Font::FieldPixelsPerEm * Oversampling;
+
+struct Metrics {
+    int Left = 0, Right = 0, Bottom = 0, Top = 0, Advance = 0;
+};
+
+Metrics MetricsOf(TTF_Font* face, char32_t character) {
+    Metrics metrics;
+    TTF_GlyphMetrics32(face, character, &metrics.Left, &metrics.Right, &metrics.Bottom, &metrics.Top, &metrics.Advance);
+    return metrics;
+}
+
+/// The width of the characters between two bars, which hide how far the outer ones overhang.
+int ShapedWidth(TTF_Font* face, std::initializer_list<char32_t> characters) {
+    std::string text = "|";
+    for (const char32_t character : characters) Utf8::Append(text, character);
+    text += '|';
+    int width = 0;
+    TTF_SizeUTF8(face, text.c_str(), &width, nullptr);
+    return width;
+}
+
+/// The coverage of a rendered glyph, cut down to its ink.
+GreyBitmap Ink(const SDL_Surface& surface) {
+    const auto* pixels = static_cast<const uint8_t*>(surface.pixels);
+    int left = surface.w, top = surface.h, right = -1, bottom = -1;
+    for (int y = 0; y < surface.h; ++y) {
+        for (int x = 0; x < surface.w; ++x) {
+            if (pixels[y * surface.pitch + x] == 0) continue;
+            if (x < left) left = x;
+            if (x > right) right = x;
+            if (y < top) top = y;
+            bottom = y;
+        }
+    }
+    if (right < 0) return {};
+
+    GreyBitmap ink{right - left + 1, bottom - top + 1};
+    for (int y = top; y <= bottom; ++y) {
+        const uint8_t* row = pixels + y * surface.pitch + left;
+        ink.Pixels.insert(ink.Pixels.end(), row, row + ink.Width);
+    }
+    return ink;
+}
+
+float ToEms(int pixels) {
+    return static_cast<float>(pixels) / PixelsPerEm;
+}
+
+}  // namespace
+
+struct Font::Faces {
+    Faces() { TTF_Init(); }
+    Faces(const Faces&) = delete;
+    ~Faces() {
+        for (TTF_Font* face : All) TTF_CloseFont(face);
+        TTF_Quit();
+    }
+
+    /// A character that no file has shows as the first file's "missing" sign.
+    TTF_Font* For(char32_t character) const {
+        for (TTF_Font* face : All) {
+            if (TTF_GlyphIsProvided32(face, character)) return face;
+        }
+        return All.front();
+    }
+
+    std::vector<TTF_Font*> All;
+};
+
+Font::Font(const std::vector<std::string>& files) : _faces(std::make_unique<Faces>()) {
+    if (files.empty()) throw std::runtime_error("The interface has no font");
+    for (const std::string& file : files) {
+        TTF_Font* face = TTF_OpenFont(file.c_str(), PixelsPerEm);
+        if (!face) throw std::runtime_error(fmt::format("{}: cannot open this font", file));
+        TTF_SetFontHinting(face, TTF_HINTING_NONE);
+        _faces->All.push_back(face);
+    }
+    _capitalHeight = ToEms(MetricsOf(_faces->All.front(), 'H').Top);
+}
+
+Font::~Font() = default;
+
+float Font::Advance(char32_t character) {
+    const auto [entry, isNew] = _advances.try_emplace(character);
+    if (isNew) entry->second = ToEms(MetricsOf(_faces->For(character), character).Advance);
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = _kernings.try_emplace(uint64_t{left} << 32 | right);
+    if (!isNew) return entry->second;
+
+    // Modern fonts keep their kerning where only the shaper reads it, so it is measured rather than looked up.
+    TTF_Font* face = _faces->For(left);
+    if (face == _faces->For(right)) {
+        entry->second = ToEms(ShapedWidth(face, {left, right}) + ShapedWidth(face, {}) - ShapedWidth(face, {left}) -
+                              ShapedWidth(face, {right}));
+    }
+    return entry->second;
+}
+
+GlyphPicture Font::Picture(char32_t character) const {
+    TTF_Font* face = _faces->For(character);
+    SDL_Surface* surface = TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255});
+    if (!surface) return {};
+    const GreyBitmap ink = Ink(*surface);
+    SDL_FreeSurface(surface);
+    if (ink.Pixels.empty()) return {};
+
+    const Metrics metrics = MetricsOf(face, character);
+    constexpr int Padding = FieldSpread * Oversampling;
+    return {MakeDistanceField(ink, Oversampling, FieldSpread),
+            {ToEms(metrics.Left - Padding), ToEms(metrics.Top + Padding)}};
+}
+
+}  // namespace knockabout
