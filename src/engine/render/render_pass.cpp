@@ -1,0 +1,126 @@
+#include "engine/render/render_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/environment.h"
+#include "engine/render/sprite.h"
+
+namespace knockabout {
+namespace {
+
+using Shader = gl::SurfaceShader;
+
+constexpr const char* DotSvg = R"(<svg width="64" height="64"><circle cx="32" cy="32" r="30" fill="#fff"/></svg>)";
+
+void SetEnabled(GLenum capability, bool isEnabled) {
+    (isEnabled ? glEnable : glDisable)(capability);
+}
+
+/// Turns normals as the transform turns surfaces, but for their length. Unlike an inverse, it exists at scale 0.
+glm::mat3 NormalTransform(const glm::mat3& transform) {
+    const glm::mat3 cofactors(glm::cross(transform[1], transform[2]), glm::cross(transform[2], transform[0]),
+                              glm::cross(transform[0], transform[1]));
+    return glm::determinant(transform) < 0 ? -cofactors : cofactors;
+}
+
+}  // namespace
+
+void RenderPass::BeginShadows(const View& view) {
+    _view = view;
+    _isShadowPass = true;
+}
+
+void RenderPass::BeginPicture(const View& view, const gl::SceneUniforms& scene, bool hasSoftShadows) {
+    _view = view;
+    _isShadowPass = false;
+    _shader.SetScene(scene, hasSoftShadows);
+}
+
+void RenderPass::Draw(const gl::Geometry& geometry, size_t indexCount, const Matrix4& transform,
+                      const Material& material, Color tint) {
+    const bool isOpaque = material.IsOpaque() && tint.A >= 1;
+    if (_isShadowPass && !isOpaque) return;
+
+    // Shadows are cast by the far sides of things, so a lit side never shadows itself.
+    const bool showsBack = _isShadowPass != (glm::determinant(glm::mat3(transform)) < 0);
+    SetState(isOpaque, material._isDoubleSided ? Faces::Both : showsBack ? Faces::Back : Faces::Front);
+
+    gl::SurfaceUniforms surface{.LocalToClip = _view->ViewProjection * transform};
+    int features = Shader::DepthOnly;
+    if (!_isShadowPass) {
+        surface.LocalToWorld = transform;
+        surface.NormalToWorld = NormalTransform(transform);
+        surface.Color = (material._color * tint).ToVector();
+        surface.Emission = material._emission.ToVector();
+        surface.UvTransform = {material._tiling, material._offset};
+        surface.Finish = {material._gloss, material._blend != BlendMode::Additive, material._receivesShadows,
+                          material._receivesFog};
+        features = (material._isLit ? Shader::Lit : 0) | (material._texture ? Shader::Textured : 0);
+        if (material._texture) material._texture->WorldTexture(surface.UvTransform != Vector4(1, 1, 0, 0)).Bind();
+    }
+    _shader.Use(features, surface);
+    geometry.Draw(0, indexCount);
+}
+
+MeshData& RenderPass::BeginBatch() {
+    _batch.Clear();
+    return _batch;
+}
+
+void RenderPass::DrawBatch(const Material& material, Color tint) {
+    if (!_batch.Indices.empty()) Draw(UploadedBatch(), _batch.Indices.size(), Matrix4(1), material, tint);
+}
+
+void RenderPass::DrawSpriteBatch(const Sprite* sprite, bool isAdditive) {
+    if (_batch.Indices.empty()) return;
+    if (!sprite && !_dot) _dot.Upload(RasterizeSvg(DotSvg).value(), {.HasMipmaps = true});
+    (sprite ? sprite->WorldTexture(false) : _dot).Bind();
+    SetState(false, Faces::Both);
+    _shader.Use(Shader::Textured, {.LocalToClip = _view->ViewProjection, .Finish = {0, !isAdditive, 0, 1}});
+    UploadedBatch().Draw(0, _batch.Indices.size());
+}
+
+void RenderPass::DrawSky(const Sky& sky) {
+    // The gradient is worked out at the corners of a grid laid over the screen, just short of the far plane.
+    constexpr int Columns = 5;
+    constexpr int Rows = 33;
+    constexpr float Depth = 0.999999f;
+    const Vector2 slope =
+        _view->IsOrthographic() ? Vector2(0, 0.5f) : 1.0f / Vector2(_view->Projection[0][0], _view->Projection[1][1]);
+    MeshData& grid = BeginBatch();
+    for (int row = 0; row < Rows; ++row) {
+        for (int column = 0; column < Columns; ++column) {
+            const Vector2 point = Vector2(column, row) / Vector2(Columns - 1, Rows - 1) * 2.0f - 1.0f;
+            const Vector3 direction =
+                _view->Forward + _view->Right * (point.x * slope.x) + _view->Up * (point.y * slope.y);
+            grid.Vertices.push_back({.Position = {point, Depth},
+                                     .Normal = -Axis::Forward,
+                                     .Tint = ToTint(sky.ColorTowards(direction).WithAlpha(1).ToVector())});
+        }
+    }
+    grid.AddGrid(0, Columns);
+    SetState(true, Faces::Both);
+    glDepthMask(GL_FALSE);
+    _shader.Use(Shader::Backdrop, {});
+    UploadedBatch().Draw(0, grid.Indices.size());
+}
+
+void RenderPass::SetState(bool isOpaque, Faces faces) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(isOpaque);
+    SetEnabled(GL_BLEND, !isOpaque);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetEnabled(GL_CULL_FACE, faces != Faces::Both);
+    glFrontFace(GL_CW);
+    glCullFace(faces == Faces::Back ? GL_FRONT : GL_BACK);
+}
+
+const gl::Geometry& RenderPass::UploadedBatch() {
+    if (!_batchGeometry) Shader::CreateGeometry(_batchGeometry);
+    _batchGeometry.SetVertices(std::as_bytes(std::span(_batch.Vertices)), true);
+    _batchGeometry.SetIndices(_batch.Indices, true);
+    return _batchGeometry;
+}
+
+}  // namespace knockabout

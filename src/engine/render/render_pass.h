@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/geometry/mesh_data.h"
+#include "engine/render/gl/surface_shader.h"
+#include "engine/render/material.h"
+#include "engine/render/view.h"
+
+namespace knockabout {
+
+class Sky;
+
+/// Paints surfaces for one view after another: the sun's, then a camera's.
+class RenderPass {
+public:
+    void BeginShadows(const View& view);
+    void BeginPicture(const View& view, const gl::SceneUniforms& scene, bool hasSoftShadows);
+
+    const View& GetView() const { return *_view; }
+    bool IsShadowPass() const { return _isShadowPass; }
+    const Material& DefaultMaterial() const { return _defaultMaterial; }
+
+    void Draw(const gl::Geometry& geometry, size_t indexCount, const Matrix4& transform, const Material& material,
+              Color tint = {});
+
+    /// An empty list for triangles that are made anew in every frame, in world space. One of the next two draws it.
+    MeshData& BeginBatch();
+    void DrawBatch(const Material& material, Color tint = {});
+    /// Unlit, see-through and seen from both sides. Without a sprite each quad shows a round dot.
+    void DrawSpriteBatch(const Sprite* sprite, bool isAdditive);
+
+    /// Fills what nothing solid has covered.
+    void DrawSky(const Sky& sky);
+
+private:
+    enum class Faces { Front, Back, Both };
+
+    static void SetState(bool isOpaque, Faces faces);
+    const gl::Geometry& UploadedBatch();
+
+    std::optional<View> _view;
+    bool _isShadowPass = false;
+    gl::SurfaceShader _shader;
+    Material _defaultMaterial;
+    MeshData _batch;
+    gl::Geometry _batchGeometry;
+    gl::Texture _dot;
+};
+
+}  // namespace knockabout
