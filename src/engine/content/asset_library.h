@@ -10,6 +10,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/log.h"
 #include "engine/fields/fields.h"
 
 namespace knockabout {
@@ -39,7 +40,7 @@ public:
     void LoadAsync(std::string path, std::function<void(T*)> done) {
         _requests.push_back([this, path = std::move(path), done = std::move(done)] {
             T* loaded = nullptr;
-            Attempt([&] { loaded = Load<T>(path); });
+            Log::Guard([&] { loaded = Load<T>(path); });
             done(loaded);
         });
     }
@@ -75,17 +76,17 @@ private:
     Asset& Create(const TypeInfo& type, std::string name);
     Asset& Keep(std::unique_ptr<Asset> asset, std::string name);
     Asset& ReadFile(const std::string& file);
-    Asset& ReadInline(const ContentValue& content, const RefTarget& target);
-    const TypeInfo& AssetTypeOf(const ContentValue& content, const TypeInfo* fallback, int depth);
-    void ReadAsset(Asset& asset, const ContentNode& node, const std::string& path, bool isChecked);
+    Asset& ReadInline(const ContentValue& value, const RefTarget& target);
+    /// The asset's bases, the furthest first, and then the asset itself.
+    std::vector<ContentValue> WithBases(const ContentValue& content, const TypeInfo* type);
+    const TypeInfo& AssetTypeOf(const std::vector<ContentValue>& layers, const TypeInfo* fallback) const;
+    void ReadAsset(Asset& asset, const std::vector<ContentValue>& layers);
     void ReadProjectSettings();
-    static void Attempt(const std::function<void()>& load);
 
     TypeRegistry _types;
     ProjectSettings _settings;
     std::unique_ptr<ContentFiles> _files;
     std::vector<std::unique_ptr<Asset>> _assets;
-    /// By file, or by file and node for those spelt out in place.
     std::map<std::string, Ref<Asset>, std::less<>> _loaded;
     std::map<const ContentNode*, Ref<Asset>> _inline;
     std::unique_ptr<Batch> _batch;

@@ -102,7 +102,8 @@ private:
             siblings.back() = std::move(node);
             parent.AwaitsValue = false;
         } else {
-            if (node.Form != ContentNode::Kind::Scalar) throw ContentError(node.Location, "", "a key must be a word");
+            if (node.Form != ContentNode::Kind::Scalar)
+                throw ContentError(node.Location, "", "expected a key; is a bracket open?");
             if (parent.Node.Find(node.Text)) throw ContentError(node.Location, node.Text, "given twice");
             siblings.push_back({.Location = node.Location, .Key = std::move(node.Text)});
             parent.AwaitsValue = true;

@@ -158,7 +158,9 @@ private:
     static std::vector<void*> AllComponents(const std::vector<SceneObject*>& objects, Caster cast);
     void CollectTree(Search search, std::vector<SceneObject*>& tree);
     std::vector<SceneObject*>* Siblings() const;
+    void Attach(SceneObject* parent);
     void Detach();
+    void Notify(void (Component::*hook)()) const;
     void Moved();
     void InvalidatePose();
     void StoreWorldPose(const Pose& pose);

@@ -1,0 +1,41 @@
+#include <cstdlib>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/options.h"
+#include "app/start_up.h"
+#include "engine/content/asset_library.h"
+#include "engine/host/desktop_host.h"
+#include "engine/render/display.h"
+
+int main(int argc, char** argv) {
+    using namespace knockabout;
+
+    Options options{.DataFolder = DefaultDataFolder()};
+    CLI::App commandLine("Knockabout: a one-finger ragdoll fighting game.");
+    options.AddTo(commandLine);
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    try {
+        ApplicationSetup setup = options.ToSetup();
+        setup.Seed = std::random_device()();
+        setup.UsesRealDevice = true;
+
+        // The window opens only once the content is known to be good, but outlives what is drawn in it.
+        std::optional<Display> display;
+        Application application(setup);
+        application.Assets().LoadScene(options.Scene);
+        display.emplace(DisplayOptions{.Title = "Knockabout", .Size = options.Size});
+        application.SetScreenSize(display->Size());
+        StartGame(options);
+        RunOnDesktop(application, *display);
+        return EXIT_SUCCESS;
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+        return BadInputStatus;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,13 @@
+#include "app/types/game_types.h"
+
+namespace knockabout {
+
+void RegisterGameTypes(TypeRegistry& types) {
+    RegisterFrameworkTypes(types);
+    RegisterServicesTypes(types);
+    RegisterGameplayTypes(types);
+    RegisterMetagameTypes(types);
+    RegisterDebugMenuTypes(types);
+}
+
+}  // namespace knockabout

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace knockabout {
+
+class TypeRegistry;
+
+/// Every component, asset and record type of the game that content may name.
+void RegisterGameTypes(TypeRegistry& types);
+
+// One file for each layer.
+void RegisterFrameworkTypes(TypeRegistry& types);
+void RegisterServicesTypes(TypeRegistry& types);
+void RegisterGameplayTypes(TypeRegistry& types);
+void RegisterMetagameTypes(TypeRegistry& types);
+void RegisterDebugMenuTypes(TypeRegistry& types);
+
+}  // namespace knockabout

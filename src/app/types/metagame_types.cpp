@@ -1,0 +1,11 @@
+#include "app/types/game_types.h"
+
+#include "engine/fields/fields.h"
+
+namespace knockabout {
+
+void RegisterMetagameTypes([[maybe_unused]] TypeRegistry& types) {
+    // By name.
+}
+
+}  // namespace knockabout

@@ -1,0 +1,62 @@
+#include "engine/content/content_files.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+
+namespace knockabout {
+
+ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(folder)) {
+    const std::size_t prefixLength = (_folder / "").generic_string().size();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder, error)) {
+        if (entry.is_regular_file()) _files.emplace(entry.path().generic_string().substr(prefixLength), std::nullopt);
+    }
+    if (!Has("project.yaml")) throw ContentError(fmt::format("The game's assets are not in {}", _folder.string()));
+}
+
+std::vector<std::string> ContentFiles::All() const {
+    std::vector<std::string> all;
+    all.reserve(_files.size());
+    for (const auto& [file, text] : _files) all.push_back(file);
+    return all;
+}
+
+std::vector<std::string> ContentFiles::OfResource(std::string_view path) const {
+    const std::string prefix = fmt::format("Resources/{}.", path);
+    std::vector<std::string> found;
+    for (auto file = _files.lower_bound(prefix); file != _files.end() && file->first.starts_with(prefix); ++file) {
+        if (WithoutExtension(file->first).size() + 1 == prefix.size()) found.push_back(file->first);
+    }
+    return found;
+}
+
+std::string ContentFiles::Read(const std::string& file) const {
+    const auto listed = _files.find(file);
+    if (listed == _files.end()) throw ContentError(fmt::format("{}: no such file in the assets", file));
+    if (listed->second) return *listed->second;
+
+    std::ifstream stream(_folder / file, std::ios::binary);
+    if (!stream) throw ContentError(fmt::format("{}: cannot be read", file));
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return std::move(text).str();
+}
+
+const ContentNode& ContentFiles::Parse(const std::string& file) {
+    const auto parsed = _parsed.find(file);
+    if (parsed != _parsed.end()) return parsed->second;
+    return _parsed.emplace(file, ParseContent(Read(file), std::string(NameOf(file)))).first->second;
+}
+
+std::string_view ContentFiles::ExtensionOf(std::string_view file) {
+    const std::string_view name = NameOf(file);
+    return name.substr(std::min(name.rfind('.'), name.size()));
+}
+
+std::string_view ContentFiles::WithoutExtension(std::string_view file) {
+    return file.substr(0, file.size() - ExtensionOf(file).size());
+}
+
+}  // namespace knockabout

@@ -1,0 +1,53 @@
+#include "engine/engine_types.h"
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
+#include "engine/content/asset.h"
+#include "engine/fields/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/configurable_joint.h"
+#include "engine/physics/parent_constraint.h"
+#include "engine/physics/physics_settings.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace knockabout {
+
+void RegisterEngineTypes(TypeRegistry& types) {
+    types.Add<TextAsset>(".tsv");
+
+    types.Add<AudioClip>(".sound");
+    types.Add<AudioMixer>(".mixer");
+    types.Add<AudioSource>();
+
+    types.Add<BoxCollider>();
+    types.Add<CapsuleCollider>();
+    types.Add<ConfigurableJoint>();
+    types.Add<ParentConstraint>();
+    types.Add<PhysicsSettings>();
+    types.Add<Rigidbody>();
+    types.Add<SphereCollider>();
+
+    types.Add<Camera>();
+    types.Add<Material>(".material");
+    types.Add<Mesh>(".mesh");
+    types.Add<MeshRenderer>();
+    types.Add<ParticleSystem>();
+    types.Add<RenderPipeline>();
+    types.Add<SceneEnvironment>();
+    types.Add<SkinnedMeshRenderer>();
+    types.Add<Sky>(".sky");
+    types.Add<Sprite>(".svg");
+    types.Add<SpriteRenderer>();
+    types.Add<Sun>();
+}
+
+}  // namespace knockabout

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace knockabout {
+
+/// A new empty folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+}  // namespace knockabout
