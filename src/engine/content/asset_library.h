@@ -51,6 +51,13 @@ public:
         return static_cast<T&>(Create(TypeOf<T>(), std::move(name)));
     }
 
+    /// A new asset with the same fields, named with the suffix "(Clone)".
+    Asset& Copy(const Asset& original) {
+        Asset& copy = Create(*original.GetTypeInfo(), original.Name() + "(Clone)");
+        CopyFields(copy, original, {});
+        return copy;
+    }
+
     /// The content of Scenes/NAME.scene.
     const SceneObject& LoadScene(std::string_view name);
     /// Loads a file by its path in the assets folder, such as "Resources/Levels/Docks3.template".

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "framework/core/singletons/scene_singleton.h"
+
+namespace knockabout {
+
+class ObjectsPool;
+
+/// How many copies of a template to make before they are needed.
+struct PoolInitializeInfo {
+    static void Describe(Fields<PoolInitializeInfo>& fields);
+    static PoolInitializeInfo Default() { return {}; }
+
+    bool ShouldInitializeFromPool = false;
+    int PoolInitializeCount = 10;
+    bool InitializeWhenEmpty = true;
+    Ref<SceneObject> PoolObject;
+};
+
+/// Lends out copies of templates: effects, toasts, flying coins. A pool is found by its template's name, so pooled
+/// templates need names of their own, and a copy must keep the one it was given.
+class PoolManager final : public SceneSingleton<PoolManager> {
+public:
+    /// An active copy in that world pose, below `parent`.
+    SceneObject& GetFromPool(const SceneObject& original, Vector3 position = Vector3(0),
+                             const Quaternion& rotation = NoRotation, SceneObject* parent = nullptr);
+    SceneObject& GetFromPool(const SceneObject& original, SceneObject* parent);
+    void ReturnToPool(SceneObject& object);
+
+    void InitializePoolForObject(const SceneObject& original, int count, bool whenEmpty);
+    /// Made on first use.
+    ObjectsPool& PoolForObject(const SceneObject& object);
+
+private:
+    std::map<std::string, Ref<ObjectsPool>> _objectsPools;
+};
+
+namespace PoolUtils {
+
+SceneObject& GetFromPool(const SceneObject& original);
+void ReturnToPool(SceneObject& object);
+void Initialize(const PoolInitializeInfo& info, bool isForce = false);
+
+}  // namespace PoolUtils
+
+}  // namespace knockabout

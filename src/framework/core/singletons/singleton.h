@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/application.h"
+#include "engine/core/object.h"
+#include "framework/core/singletons/lifecycle.h"
+
+namespace knockabout {
+
+/// A manager that needs no place in the scene. It is made and initialised when it is first asked for, and lives as
+/// long as the application.
+template <class T>
+class Singleton : public Object, public IInitable {
+public:
+    Singleton() = default;
+    Singleton(const Singleton&) = delete;
+
+    static T& Instance() {
+        Holder& holder = App().Local<Holder>();
+        if (!holder.Value) {
+            holder.Value = std::make_unique<T>();
+            holder.Value->Initialize();
+        }
+        return *holder.Value;
+    }
+
+    void Initialize() override {}
+    /// `X::Instance().DummyCall()` says that X is to be created at this point.
+    void DummyCall() {}
+
+private:
+    struct Holder {
+        std::unique_ptr<T> Value;
+    };
+};
+
+}  // namespace knockabout

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/core/singletons/scene_singleton.h"
+
+namespace knockabout {
+
+/// Adds up how long the game has been running over all its starts, time in the background included.
+class SessionManager final : public SceneSingleton<SessionManager> {
+public:
+    /// Real seconds since this start.
+    float SessionTime() const;
+    float IngameTimeSeconds();
+    float IngameTimeMinutes() { return IngameTimeSeconds() / 60; }
+    /// Adds the time since the last call to the saved total.
+    void RememberIngameTime();
+    bool IsQuiting() const { return _isQuiting; }
+
+    void OnPause(bool isPaused) override;
+    void OnQuit() override { _isQuiting = true; }
+
+private:
+    float _lastWroteTime = 0;
+    bool _isQuiting = false;
+};
+
+}  // namespace knockabout
