@@ -217,7 +217,7 @@ bool ParticleSystem::Move(float delta) {
         particle.Angle += particle.Spin * delta;
         particle.Velocity = (particle.Velocity + fall) * slowing;
         particle.Position += particle.Velocity * delta;
-        if (_floor && particle.Position.y < *_floor && particle.Velocity.y < 0) {
+        if (_floor && particle.Position.y <= *_floor && particle.Velocity.y < 0) {
             madeContact |= from.y > *_floor;
             particle.Position.y = *_floor;
             particle.Velocity *= Vector3(FloorGrip, -_bounce, FloorGrip);
