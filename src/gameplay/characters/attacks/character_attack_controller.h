@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gameplay/characters/character_component.h"
+
+namespace knockabout {
+
+class AttackSettings;
+class CharacterPartEntity;
+struct Collision;
+
+/// Plays a fighter's attacks, drawn at random, and deals at most one hit with each.
+class CharacterAttackController final : public CharacterComponent {
+public:
+    static void Describe(Fields<CharacterAttackController>& fields);
+
+    Event<> OnAttackFinished;
+
+    void Initialize() override;
+    /// Closes a running attack first.
+    void Dispose() override;
+
+    /// No attack is running.
+    bool CanAttack() const { return _canAttack; }
+    /// The running attack, or else the next.
+    const AttackSettings& CurrentAttack() const { return *_currentAttack; }
+    void SwitchAttacks(bool isRifle);
+    /// Draws another attack and is ready for it.
+    void RefreshAttack();
+
+private:
+    void RandomAttack();
+    void Play();
+    void OpenWindow();
+    void Hit(const Collision& collision, CharacterPartEntity& otherPart);
+    void Finish();
+
+    std::vector<Ref<AttackSettings>> _attacks;
+    std::vector<Ref<AttackSettings>> _rifleWeaponAttacks;
+    std::string _hitSound;
+    Ref<AttackSettings> _currentAttack;
+    /// This attack has had its hit.
+    bool _isFirstHit = false;
+    std::vector<Ref<AttackSettings>> _currentAttacks;
+    bool _canAttack = false;
+};
+
+}  // namespace knockabout
