@@ -19,6 +19,7 @@
 #include "engine/time/game_time.h"
 #include "engine/time/routine_scheduler.h"
 #include "engine/time/tween.h"
+#include "engine/ui/ui_system.h"
 
 namespace knockabout {
 namespace {
@@ -61,6 +62,7 @@ struct Application::Systems {
     AudioSystem Audio{Setup.UsesRealDevice};
     PhysicsWorld Physics{Assets.Load<PhysicsSettings>("Engine/Physics")};
     Renderer Rendering{};
+    UiSystem Ui{Rendering};
 
     TweenRunner Tweens{};
     RoutineScheduler Routines{Time};
@@ -93,6 +95,7 @@ void Application::RunFrame(float realDelta, Display* display) {
     systems.Assets.CompleteRequests();
 
     systems.Input.BeginFrame();
+    systems.Ui.DispatchInput();
 
     // A hit may change the step for slow motion, but this frame's steps were counted in the present length.
     const float step = systems.Time.FixedStep();
@@ -108,6 +111,7 @@ void Application::RunFrame(float realDelta, Display* display) {
 
     systems.World.RunLateFrame();
 
+    systems.Ui.UpdateLayout();
     if (display) Draw(*display);
     systems.Routines.ResumeEndOfFrameWaits();
     systems.World.RemoveDestroyed();
@@ -115,6 +119,7 @@ void Application::RunFrame(float realDelta, Display* display) {
 
 void Application::Draw(Display& display) {
     SetScreenSize(display.Size());
+    Ui().UpdateLayout();
     Rendering().Draw();
 }
 
@@ -209,6 +214,10 @@ PhysicsWorld& Application::Physics() {
 
 Renderer& Application::Rendering() {
     return _systems->Rendering;
+}
+
+UiSystem& Application::Ui() {
+    return _systems->Ui;
 }
 
 Application& App() {

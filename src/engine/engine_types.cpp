@@ -18,6 +18,19 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/toggle.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/linear_layout.h"
+#include "engine/ui/pointer/pointer_dispatcher.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_settings.h"
 
 namespace knockabout {
 
@@ -48,6 +61,25 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Sprite>(".svg");
     types.Add<SpriteRenderer>();
     types.Add<Sun>();
+
+    types.Add<Button>();
+    types.Add<Canvas>();
+    types.Add<CanvasGroup>();
+    types.Add<ColumnLayout>();
+    types.Add<Dropdown>();
+    types.Add<GridLayout>();
+    types.Add<Image>();
+    types.Add<InputField>();
+    types.Add<LayoutElement>();
+    types.Add<PointerDispatcher>();
+    types.Add<Raycaster>();
+    types.Add<RectClip>();
+    types.Add<RectTransform>();
+    types.Add<RowLayout>();
+    types.Add<ScrollView>();
+    types.Add<Text>();
+    types.Add<Toggle>();
+    types.Add<UiSettings>();
 }
 
 }  // namespace knockabout

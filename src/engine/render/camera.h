@@ -26,6 +26,8 @@ public:
     /// Half the height of the view, in metres.
     float OrthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size) { _orthographicSize = size; }
+    float NearClip() const { return _near; }
+    float FarClip() const { return _far; }
     Color BackgroundColor() const { return _backgroundColor; }
     void SetBackgroundColor(Color color) { _backgroundColor = color; }
     LayerMask CullingMask() const { return _cullingMask; }

@@ -32,6 +32,9 @@ public:
     /// The camera whose picture of the world is on the screen; none when only the interface is.
     Camera* WorldCamera() const;
 
+    /// The enabled ones, in no order.
+    const std::vector<Renderable*>& Renderables() const { return _renderables; }
+
     /// A source must be removed before it goes, unless nothing is drawn after that.
     void AddSource(DrawSource& source) { _sources.push_back(&source); }
     void RemoveSource(DrawSource& source) { std::erase(_sources, &source); }

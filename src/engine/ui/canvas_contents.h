@@ -40,8 +40,8 @@ public:
 
     void Clear();
     void Add(Canvas& root);
-    /// Into drawing order.
-    void Sort();
+    /// Puts the items from that index on into drawing order.
+    void SortFrom(size_t first);
 
     const std::vector<CanvasItem>& Items() const { return _items; }
     const Clip& ClipAt(int index) const { return _clips[index]; }

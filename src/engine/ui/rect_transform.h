@@ -64,7 +64,7 @@ public:
     void OnCreate() override { Place(); }
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { Place(); }
+    void OnParentChanged() override;
     void OnFieldsChanged() override { Place(); }
 
 private:

@@ -10,9 +10,11 @@ namespace knockabout {
 
 class Camera;
 class Canvas;
+class CanvasDrawer;
 class Font;
 class LayoutQueue;
 class PointerRouter;
+class Renderer;
 class SceneObject;
 class UiSettings;
 
@@ -26,7 +28,7 @@ struct TouchTarget {
 /// graphics. Screen points are in pixels from the bottom left.
 class UiSystem {
 public:
-    UiSystem();
+    explicit UiSystem(Renderer& renderer);
     ~UiSystem();
 
     /// Whether a finger of this frame is on something that stops touches.
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<Font> _font;
     std::unique_ptr<LayoutQueue> _layouts;
     std::unique_ptr<PointerRouter> _pointer;
+    std::unique_ptr<CanvasDrawer> _drawer;
 };
 
 }  // namespace knockabout

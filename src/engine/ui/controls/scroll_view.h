@@ -25,7 +25,7 @@ public:
 private:
     Vector2 Clamped(Vector2 offset) const;
     void SetOffset(Vector2 offset);
-    Vector2 LocalPointOf(const PointerEvent& event) const;
+    Vector2 LocalPointOf(Vector2 screenPoint) const;
 
     Ref<RectTransform> _content;
     bool _isHorizontal = false;

@@ -14,14 +14,19 @@ struct AtlasRegion {
     int Page = 0;
     glm::vec2 BottomLeftUv{0};
     glm::vec2 TopRightUv{0};
+
+    /// A rectangle of the picture, in shares from its bottom left.
+    AtlasRegion Part(glm::vec2 from, glm::vec2 to) const {
+        return {Page, glm::mix(BottomLeftUv, TopRightUv, from), glm::mix(BottomLeftUv, TopRightUv, to)};
+    }
 };
 
 /// Packs sprites and glyphs side by side into a few large textures, so that a whole screen is one draw call.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
-    static constexpr int MaxPictureSize = PageSize - 8;
 
+    /// The picture must be smaller than a page.
     AtlasRegion Add(const Bitmap& picture);
     /// Gives up every region.
     void Clear();

@@ -29,7 +29,6 @@ protected:
     float RoomAlong(int axis) const;
     /// How far from the left or top edge something of this length starts, once aligned.
     float StartOf(float length, int axis) const;
-    bool FitsContent(int axis) const { return axis == 0 ? _fitsWidth : _fitsHeight; }
 
 private:
     const Children& CollectChildren();

@@ -12,11 +12,12 @@ public:
     void Add(SceneObject& object);
     void RebuildAll();
 
+    /// Rebuilds the object's layout and those inside it. `isDeep` also looks below objects that place no children.
+    static void Rebuild(SceneObject& object, bool isDeep);
+
 private:
     std::vector<Ref<SceneObject>> _waiting;
     std::vector<Ref<SceneObject>> _batch;
-    /// What a rebuild does to its own children is no reason for another.
-    Ref<SceneObject> _rebuilding;
 };
 
 }  // namespace knockabout

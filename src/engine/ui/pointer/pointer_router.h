@@ -40,6 +40,8 @@ private:
 
     void CollectContents();
     SceneObject* TopmostAt(Vector2 screenPoint) const;
+    /// Whether `receiver` still takes touches and is drawn over `other`.
+    bool IsOnTop(const SceneObject& receiver, const SceneObject* other) const;
     std::optional<Vector2> FindReachablePoint(const CanvasItem& item, const SceneObject& receiver) const;
 
     int _dispatchers = 0;
