@@ -56,7 +56,7 @@ std::string FormatNumber(double number, const NumberPattern& pattern) {
     whole.resize(whole.size() - pattern.Decimals);
 
     while (fraction.size() > pattern.MinDecimals && fraction.back() == '0') fraction.pop_back();
-    for (std::size_t end = whole.size(); pattern.IsGrouped && end > 3; end -= 3) whole.insert(end - 3, ",");
+    for (std::size_t end = whole.size(); pattern.IsGrouped && end > 3; end -= 3) whole.insert(end - 3, 1, ',');
     return fmt::format("{}{}{}{}", number < 0 && scaled > 0 ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
 }
 
