@@ -48,6 +48,11 @@ void Text::SetText(std::string_view text) {
     OnFieldsChanged();
 }
 
+void Text::SetFontSize(float size) {
+    _size = size;
+    OnFieldsChanged();
+}
+
 void Text::OnFieldsChanged() {
     _fittedFor.reset();
     Layout::MarkDirty(Owner());

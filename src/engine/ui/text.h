@@ -18,6 +18,9 @@ public:
 
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
+    /// In canvas units, before any shrinking.
+    float FontSize() const { return _size; }
+    void SetFontSize(float size);
     /// Draws a bar after the last character.
     void SetShowsCaret(bool showsCaret) { _showsCaret = showsCaret; }
 

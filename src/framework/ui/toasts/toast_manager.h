@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/core/singletons/scene_singleton.h"
+#include "framework/ui/toasts/toast_infos.h"
+
+namespace knockabout {
+
+class ToastPopup;
+
+/// A way of showing toasts.
+class ToastManagerImplementationBase : public Component {
+public:
+    /// False for a kind of toast that is not its own.
+    virtual bool TryShow(const ToastInfoBase& toastInfo) = 0;
+};
+
+/// Shows text toasts in the `ToastPopup`.
+class TextualToastImplementation final : public ToastManagerImplementationBase {
+public:
+    bool TryShow(const ToastInfoBase& toastInfo) override;
+
+private:
+    Ref<ToastPopup> _popup;
+};
+
+/// Shows short notices over the interface, each through the first back end that takes it.
+class ToastManager final : public SceneSingleton<ToastManager> {
+public:
+    static void Describe(Fields<ToastManager>& fields);
+
+    /// None shows nothing.
+    void ShowToast(const ToastInfoBase* info);
+    void ShowNoNetwork() { ShowToast(_container->NoNetworkToast); }
+    void ShowNoVideo() { ShowToast(_container->NoVideoAvailableToast); }
+    void ShowNoCurrency() { ShowToast(_container->NoCurrencyToast); }
+
+private:
+    Ref<ToastsContainer> _container;
+    std::vector<Ref<ToastManagerImplementationBase>> _implementations;
+};
+
+}  // namespace knockabout
