@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/content/asset_library.h"
 #include "engine/core/random_source.h"
@@ -61,6 +62,7 @@ struct Application::Systems {
     HttpClient Http{};
     AudioSystem Audio{Setup.UsesRealDevice};
     PhysicsWorld Physics{Assets.Load<PhysicsSettings>("Engine/Physics")};
+    AnimationSystem Animation{};
     Renderer Rendering{};
     UiSystem Ui{Rendering};
 
@@ -108,8 +110,10 @@ void Application::RunFrame(float realDelta, Display* display) {
     systems.World.RunFrame();
     systems.Tweens.Advance(systems.Time);
     systems.Routines.ResumeFrameWaits();
+    systems.Animation.Advance(systems.Time);
 
     systems.World.RunLateFrame();
+    systems.Animation.CatchUp();
 
     systems.Ui.UpdateLayout();
     if (display) Draw(*display);
@@ -210,6 +214,10 @@ AudioSystem& Application::Audio() {
 
 PhysicsWorld& Application::Physics() {
     return _systems->Physics;
+}
+
+AnimationSystem& Application::Animation() {
+    return _systems->Animation;
 }
 
 Renderer& Application::Rendering() {

@@ -1,5 +1,10 @@
 #include "engine/engine_types.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/animator_controller.h"
+#include "engine/animation/spring_bone.h"
+#include "engine/animation/timeline.h"
+#include "engine/animation/timeline_player.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
@@ -61,6 +66,13 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<Sprite>(".svg");
     types.Add<SpriteRenderer>();
     types.Add<Sun>();
+
+    types.Add<AnimationClip>(".clip");
+    types.Add<Animator>();
+    types.Add<AnimatorController>(".controller");
+    types.Add<SpringBone>();
+    types.Add<Timeline>(".timeline");
+    types.Add<TimelinePlayer>();
 
     types.Add<Button>();
     types.Add<Canvas>();

@@ -38,14 +38,18 @@ public:
     float EndTime() const { return _keys.back().Time; }
     /// False for switches, texts and references, which jump from key to key.
     bool IsContinuous() const { return _isContinuous; }
-    bool IsRotation() const { return _isRotation; }
 
     /// `start` is what the field held when the clip began; it stands in for the keys written `~`.
     Vector4 NumbersAt(float time, KeyEase defaultEase, Vector4 start) const;
     /// For a field that is not made of numbers: the value in force, or none where the key is `~`.
     const void* ValueAt(float time) const { return _keys[KeyAt(time)].Value.get(); }
 
+    /// The spelling of `value` that lies closest to `target`: a rotation has several.
+    Vector4 NearestTo(Vector4 target, Vector4 value) const;
+
 private:
+    enum class Turn { None, Degrees, Quaternion };
+
     struct Key {
         float Time = 0;
         std::optional<KeyEase> Easing;
@@ -55,13 +59,14 @@ private:
 
     /// The last key at or before `time`, or else the first.
     std::size_t KeyAt(float time) const;
+    Vector4 NumbersOf(std::size_t index, Vector4 start) const;
     Vector4 SlopeAt(std::size_t index, Vector4 start) const;
 
     std::string _address;
     std::vector<Key> _keys;
     std::optional<KeyEase> _ease;
     bool _isContinuous = true;
-    bool _isRotation = false;
+    Turn _turn = Turn::None;
 };
 
 /// The seconds that `text`, a part of the entry's key, spells. Refuses anything else.

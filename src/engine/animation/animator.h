@@ -67,6 +67,7 @@ private:
     };
 
     bool IsBehind() const override { return _isBehind; }
+    const AnimatorState& FirstState() const;
     const std::vector<Behaviour>& Behaviours();
     void Notify(const AnimatorState& state, void (StateBehaviour::*hook)(Animator&, const AnimatorStateInfo&));
     void Begin(const AnimatorState& state);
@@ -77,6 +78,7 @@ private:
     bool IsOpen(const AnimatorTransition& transition, const AnimatorId* trigger) const;
 
     Ref<AnimatorController> _controller;
+    Ref<AnimationClip> _onlyClip;
 
     std::map<AnimatorId, float> _parameters;
     std::vector<AnimatorId> _triggers;  ///< The oldest first.

@@ -9,8 +9,9 @@
 
 namespace knockabout {
 
+class AudioClip;
 class SceneObject;
-class SoundClip;
+
 
 /// A moment of a timeline that the game wants to hear of. Derive from it and register the type.
 class TimelineMarker : public Described {
@@ -46,9 +47,8 @@ struct TimelineSound {
     static void Describe(Fields<TimelineSound>& fields);
 
     float Time = 0;
-    Ref<SoundClip> Clip;
+    Ref<AudioClip> Clip;
     float Volume = 1;
-    float Pitch = 1;
 };
 
 struct TimedMarker {

@@ -69,7 +69,7 @@ void AnimatedField::Set(Vector4 numbers) const {
     switch (_property) {
         case Property::Active: return _object->SetActive(numbers.x >= 0.5f);
         case Property::Position: return _object->SetLocalPosition(numbers);
-        case Property::Rotation: return _object->SetLocalEulerAngles(numbers);
+        case Property::Rotation: _lastAngles = numbers; return _object->SetLocalEulerAngles(numbers);
         case Property::Scale: return _object->SetLocalScale(numbers);
         case Property::Enabled: return _component->SetEnabled(numbers.x >= 0.5f);
         case Property::Described:
@@ -84,11 +84,27 @@ void AnimatedField::Assign(const void* value) const {
     _component->OnFieldsChanged();
 }
 
+std::shared_ptr<void> AnimatedField::Snapshot() const {
+    std::shared_ptr<void> value = _value.Type->Make();
+    _value.Type->Copy(value.get(), _value.Address, {});
+    return value;
+}
+
+// Two sets of angles give every rotation. Keeping to the one nearest the last written lets a track turn one axis
+// past 90 degrees without the other two flipping over.
+Vector3 AnimatedField::EulerAngles() const {
+    if (glm::normalize(FromEuler(_lastAngles)) == _object->LocalRotation()) return _lastAngles;
+    const auto nearLast = [this](Vector3 angles) { return angles + 360.0f * glm::round((_lastAngles - angles) / 360.0f); };
+    const Vector3 plain = nearLast(_object->LocalEulerAngles());
+    const Vector3 flipped = nearLast(Vector3(-plain.x, plain.y, plain.z) + 180.0f);
+    return glm::distance(flipped, _lastAngles) < glm::distance(plain, _lastAngles) ? flipped : plain;
+}
+
 Vector4 AnimatedField::GetWhole() const {
     switch (_property) {
         case Property::Active: return {_object->IsActiveSelf(), 0, 0, 0};
         case Property::Position: return {_object->LocalPosition(), 0};
-        case Property::Rotation: return {_object->LocalEulerAngles(), 0};
+        case Property::Rotation: return {EulerAngles(), 0};
         case Property::Scale: return {_object->LocalScale(), 0};
         case Property::Enabled: return {_component->IsEnabled(), 0, 0, 0};
         case Property::Described: break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -26,17 +27,21 @@ public:
     const ValueType& Type() const { return *_value.Type; }
     /// Copies a value of `Type()` into a described field.
     void Assign(const void* value) const;
+    /// A copy of what a described field holds, to `Assign` later.
+    std::shared_ptr<void> Snapshot() const;
 
 private:
     enum class Property { Active, Position, Rotation, Scale, Enabled, Described };
 
     Vector4 GetWhole() const;
+    Vector3 EulerAngles() const;
 
     Ref<SceneObject> _object;
     Ref<Component> _component;
     Property _property = Property::Described;
     TypedValue _value;
     std::optional<int> _channel;
+    mutable Vector3 _lastAngles{0};
 };
 
 /// The component of exactly the type of that name.
