@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "framework/core/initable.h"
+#include "framework/core/singletons/lifecycle.h"
 #include "gameplay/bots/bot_states.h"
 
 namespace knockabout {

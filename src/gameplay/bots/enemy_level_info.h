@@ -17,6 +17,7 @@ class SetsSkinReward;
 struct EnemyLevelInfo {
     static void Describe(Fields<EnemyLevelInfo>& fields);
 
+    void DrawParts();
     /// Puts on the set, the drawn hands and legs, and then the extras.
     void Dress(CharacterSkinControllerBase& skins) const;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "framework/core/initable.h"
-#include "framework/core/objects_switcher.h"
+#include "framework/core/singletons/lifecycle.h"
+#include "framework/core/values/objects_switcher.h"
 #include "gameplay/characters/character_team.h"
 #include "gameplay/characters/move_controller.h"
 

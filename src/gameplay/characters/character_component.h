@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "framework/core/initable.h"
+#include "framework/core/singletons/lifecycle.h"
 
 namespace knockabout {
 

@@ -4,7 +4,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/scene/component.h"
-#include "framework/core/initable.h"
+#include "framework/core/singletons/lifecycle.h"
 
 namespace knockabout {
 

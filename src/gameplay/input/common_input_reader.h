@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "framework/core/events_manager.h"
-#include "framework/core/initable.h"
+#include "framework/core/events/event_handler.h"
+#include "framework/core/singletons/lifecycle.h"
 
 namespace knockabout {
+
+struct Touch;
 
 /// One report of a drag, in pixels.
 struct NewInputInfo {
@@ -54,7 +56,7 @@ public:
 private:
     void PointerDown();
     void PointerUp();
-    void ApplyTouch(int fingerId);
+    void ApplyTouch(const Touch& touch);
     void RefreshPosition();
 
     std::string _downEventKey;

@@ -1,0 +1,76 @@
+#include "gameplay/bots/bot_states.h"
+
+#include "engine/application.h"
+#include "engine/core/random_source.h"
+#include "framework/core/time/delay_manager.h"
+#include "gameplay/bots/bot_state_transition.h"
+#include "gameplay/bots/enemy_implementation.h"
+#include "gameplay/bots/enemy_settings.h"
+#include "gameplay/characters/attacks/character_attack_controller.h"
+#include "gameplay/characters/character_base.h"
+#include "gameplay/ragdoll/character_ragdoll_controller.h"
+
+namespace knockabout {
+
+EnemyImplementation& BotStateBase::Enemy() const {
+    return _transition.Enemy();
+}
+
+CharacterBase& BotStateBase::Character() const {
+    return Enemy().Character();
+}
+
+const EnemySettings& BotStateBase::Settings() const {
+    return Enemy().CurrentSettings();
+}
+
+MovingState MovingBotState::StateForRoll(int roll, const EnemySettings& settings) {
+    const int back = settings.ProbabilityBackDirection();
+    if (roll < back) return MovingState::Back;
+    return roll <= back + settings.ProbabilityIdle() ? MovingState::Idle : MovingState::Forward;
+}
+
+void MovingBotState::StateEntry() {
+    RollDirection();
+    AllowExit();
+}
+
+void MovingBotState::StateExit() {
+    DelayManager::Instance().StopExecuter(_nextRoll);
+}
+
+void MovingBotState::UpdateState(float deltaTime) {
+    CharacterRagdollController& ragdoll = Character().CharacterRagdoll();
+    const Vector3 push = Character().CurrentForward() * Settings().MovingSpeed() * deltaTime;
+    if (_currentMovingState == MovingState::Forward) ragdoll.AddForce(push);
+    if (_currentMovingState == MovingState::Back) ragdoll.AddForce(-push);
+    ragdoll.StandUpForce(Axis::Up);
+}
+
+void MovingBotState::RollDirection() {
+    _currentMovingState = StateForRoll(App().Random().Range(0, 100), Settings());
+    _nextRoll =
+        DelayManager::Instance().ExecuteInTime(this, Settings().RefreshDirectionDelay(), [this] { RollDirection(); });
+}
+
+bool AttackBotState::TryEntry() const {
+    const CharacterBase* target = Enemy().GetNearestCharacter();
+    return target && glm::distance(Character().CenterPoint().Position(), target->CenterPoint().Position()) <=
+                         Settings().MaxDistanceToEnemyForAttack();
+}
+
+void AttackBotState::StateEntry() {
+    BotStateBase::StateEntry();
+    Character().AttackController().OnAttackFinished.Add(this, [this] { AllowExit(); });
+    Character().Attack();
+}
+
+void AttackBotState::StateExit() {
+    Character().AttackController().OnAttackFinished.RemoveAll(this);
+}
+
+void AttackBotState::UpdateState(float /*deltaTime*/) {
+    if (!TryEntry()) AllowExit();
+}
+
+}  // namespace knockabout
