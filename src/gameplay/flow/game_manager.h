@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "framework/audio/playback_settings.h"
+#include "framework/core/singletons/scene_singleton.h"
+
+namespace knockabout {
+
+class CharacterCountrySettings;
+struct CountryInfo;
+
+/// Boots the game: it stands in the start scene, and its first frame wakes the other managers in their order.
+class GameManager final : public SceneSingleton<GameManager> {
+public:
+    static void Describe(Fields<GameManager>& fields);
+
+    CountryInfo RandomCountryInfo() const;
+
+    void OnStart() override;
+
+private:
+    Ref<CharacterCountrySettings> _countrySettings;
+    std::string _musicName;
+    PlaybackSettings _musicSettings;
+};
+
+}  // namespace knockabout
