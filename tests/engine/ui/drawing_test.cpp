@@ -118,7 +118,7 @@ TEST_F(UiDrawing, AWorldCanvasStandsAmongTheThingsOfTheWorld) {
 
 TEST_F(UiDrawing, SpritesStayRightWhenTheyOverflowTheAtlas) {
     Show("{name: It, RectTransform: {size: 1000}, scale: 8, Image: {sliced: false}}");
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 28; ++i) {
         const std::string name = fmt::format("Big{}", i);
         world.AddFile(name + ".svg",
                       fmt::format(R"(<svg width="9" height="9"><rect width="9" height="9" fill="{}"/></svg>)",

@@ -15,7 +15,8 @@ namespace {
 
 /// Resizing a window leaves sprites of many sizes behind. Past this many pages the atlas starts afresh.
 constexpr int MaxAtlasPages = 6;
-constexpr float MaxSpritePixels = 1024;
+/// Four of these fit on a page of the atlas.
+constexpr float MaxSpritePixels = 1016;
 constexpr float MinSpritePixels = 8;
 constexpr float SpriteSizesPerOctave = 4;
 
@@ -85,7 +86,7 @@ const AtlasRegion& UiPainter::RegionOf(const Sprite& sprite, float scale) {
     const auto [entry, isNew] =
         _sprites.try_emplace({sprite.Id().Slot, sprite.Id().Generation, static_cast<int>(step)});
     if (isNew) {
-        const float pixels = std::exp2(step / SpriteSizesPerOctave);
+        const float pixels = std::min(std::exp2(step / SpriteSizesPerOctave), MaxSpritePixels);
         entry->second = _atlas.Add(sprite.Rasterize(glm::ceil(sprite.Size() * (pixels / longest))));
     }
     return entry->second;
