@@ -2,14 +2,29 @@
 
 #include "engine/fields/fields.h"
 #include "framework/animation/state_behaviours.h"
+#include "framework/core/device/device_specific_settings.h"
+#include "framework/core/device/network_manager.h"
+#include "framework/core/pools/child_template_entity.h"
+#include "framework/core/states/game_container.h"
+#include "framework/core/time/time_scale_handler.h"
+#include "framework/core/values/curves_storage.h"
 
 namespace knockabout {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     // By name.
+    types.Add<BodyTimeScaleHandler>();
+    types.Add<ChildTemplateEntity>();
+    types.Add<CommonChildTemplateInfo>();
+    types.Add<CurvesStorage>();
+    types.Add<DefaultChildTemplateInfo>();
+    types.Add<DeviceSpecificSettingsStorage>();
+    types.Add<GameContainer>();
+    types.Add<NetworkManager>();
     types.Add<RandomIdStateMachine>();
     types.Add<StateAnimatorListener>();
     types.Add<StateMachineCustomBehaviour>();
+    types.Add<TimeScaleHandler>();
 }
 
 }  // namespace knockabout

@@ -16,7 +16,7 @@ class GameContainer : public SceneSingleton<GameContainer> {
 public:
     static void Describe(Fields<GameContainer>& fields);
 
-    /// Empty texts when the scene names none.
+    /// The default texts when the scene names none.
     const TextsSettings& GetTextsSettings();
     DeviceSpecificSettingsStorage* DeviceSpecificSettings() const { return _deviceSpecificSettings.Value(); }
     bool IsWeakDevice() const { return _isWeakDevice; }
