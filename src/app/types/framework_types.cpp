@@ -8,6 +8,10 @@
 #include "framework/core/states/game_container.h"
 #include "framework/core/time/time_scale_handler.h"
 #include "framework/core/values/curves_storage.h"
+#include "framework/audio/audio_source_pool.h"
+#include "framework/audio/audio_source_unit.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/localization/localization_manager.h"
 
 namespace knockabout {
 
@@ -25,6 +29,10 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<StateAnimatorListener>();
     types.Add<StateMachineCustomBehaviour>();
     types.Add<TimeScaleHandler>();
+    types.Add<AudioSourcePool>();
+    types.Add<AudioSourceUnit>();
+    types.Add<LocalizationManager>();
+    types.Add<SoundManager>();
 }
 
 }  // namespace knockabout

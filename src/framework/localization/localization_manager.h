@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/device/system_language.h"
+#include "engine/scene/component.h"
+#include "framework/localization/localization_table.h"
+
+namespace knockabout {
+
+enum class CaseType : std::int16_t { Original = 0, Upper = 1, Lower = 2 };
+
+/// One language's table.
+struct LocalizationData {
+    static void Describe(Fields<LocalizationData>& fields);
+
+    SystemLanguage Language = SystemLanguage::English;
+    Ref<TextAsset> CommonAsset;
+};
+
+struct LocalizationDataContainer {
+    static void Describe(Fields<LocalizationDataContainer>& fields);
+
+    /// The table of that language, else the English one if there is exactly one, else none.
+    const LocalizationData* Choose(SystemLanguage language) const;
+
+    std::vector<LocalizationData> Localizations;
+};
+
+/// Holds the interface's texts in the device's language, which does not change while the game runs.
+class LocalizationManager final : public Component {
+public:
+    static void Describe(Fields<LocalizationManager>& fields);
+
+    /// The first manager created. If the scene has brought none yet, one is made from its template.
+    static LocalizationManager& I();
+    static void SetI(LocalizationManager* manager);
+
+    static LocalizationTable GetLocalizationDictionary(std::string_view text) { return SplitTsvToDictionary(text); }
+
+    Event<> LocalizationUpdated;
+
+    /// The key itself when the table has no such text.
+    std::string GetString(std::string_view localizationKey, CaseType caseType = CaseType::Original) const;
+
+    void OnCreate() override;
+
+private:
+    LocalizationDataContainer _dataContainer;
+    LocalizationTable _commonLocalization;
+};
+
+}  // namespace knockabout
