@@ -9,10 +9,10 @@
 namespace knockabout {
 
 void SpringBone::Describe(Fields<SpringBone>& fields) {
-    fields.Add("tip", &SpringBone::_tip);                             // Where the bone ends, in its own space.
-    fields.Add("stiffness", &SpringBone::_stiffness).Above(0);        // Per second squared.
-    fields.Add("damping", &SpringBone::_damping).AtLeast(0);          // Per second.
-    fields.Add("gravity", &SpringBone::_gravity);                     // Metres per second squared, downward.
+    fields.Add("tip", &SpringBone::_tip);                            // Where the bone ends, in its own space.
+    fields.Add("stiffness", &SpringBone::_stiffness).Above(0);       // Per second squared.
+    fields.Add("damping", &SpringBone::_damping).AtLeast(0);         // Per second.
+    fields.Add("gravity", &SpringBone::_gravity);                    // Metres per second squared, downward.
     fields.Add("maxAngle", &SpringBone::_maxAngle).Between(0, 170);  // Degrees from its rest.
 }
 
@@ -30,7 +30,7 @@ void SpringBone::OnDisable() {
 }
 
 void SpringBone::OnLateFrame() {
-    const float delta = App().Time().Delta();
+    const float delta = _isRealTime ? App().Time().RealDelta() : App().Time().Delta();
     if (delta <= 0) return;
 
     // The drawn pose moves smoothly where the simulated one moves in steps.
@@ -51,7 +51,8 @@ void SpringBone::OnLateFrame() {
     _lastRestTip = restTip;
 
     const Vector3 rest = Normalized(_tip);
-    const Vector3 wanted = Normalized(glm::inverse(glm::mat3(toWorld)) * (_tipPosition + _tipVelocity * delta - origin));
+    const Vector3 wanted =
+        Normalized(glm::inverse(glm::mat3(toWorld)) * (_tipPosition + _tipVelocity * delta - origin));
     const Vector3 axis = Normalized(glm::cross(rest, wanted));
     const float angle = std::min(std::acos(glm::clamp(glm::dot(rest, wanted), -1.0f, 1.0f)), glm::radians(_maxAngle));
     const Quaternion swing = axis == Vector3(0) ? NoRotation : glm::angleAxis(angle, axis);

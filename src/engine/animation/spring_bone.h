@@ -10,6 +10,9 @@ class SpringBone final : public Component {
 public:
     static void Describe(Fields<SpringBone>& fields);
 
+    /// Whether it ignores the time scale.
+    void SetRealTime(bool isRealTime) { _isRealTime = isRealTime; }
+
     void Validate() const override;
     void OnEnable() override;
     void OnLateFrame() override;
@@ -27,6 +30,7 @@ private:
     Vector3 _tipVelocity{0};
     Vector3 _lastRestTip{0};
     bool _isPlaced = false;
+    bool _isRealTime = false;
 };
 
 }  // namespace knockabout

@@ -1,0 +1,40 @@
+#include "metagame/skins/factory_inventory.h"
+
+#include <utility>
+
+#include "engine/fields/fields.h"
+#include "framework/core/utils/list_utills.h"
+#include "metagame/rewards/reward_so.h"
+
+namespace knockabout {
+
+void FactoryInventory::Describe(Fields<FactoryInventory>& fields) {
+    fields.Inherit<SkinInventory>();
+    fields.Add("emptyFactoryReward", &FactoryInventory::_emptyFactoryReward).Required();
+}
+
+FactoryPanelRewardItemsInfo FactoryInventory::GetFactoryRewards(int count, bool hasEpic) const {
+    if (count <= 0) return {};
+
+    std::vector<IFactoryReward*> ordinary;
+    std::vector<IFactoryReward*> epic;
+    for (const Ref<RewardSO>& skin : AvailableSkins()) {
+        if (auto* part = skin.As<IFactoryReward>()) (part->IsEpic() ? epic : ordinary).push_back(part);
+    }
+
+    FactoryPanelRewardItemsInfo row;
+    while (std::ssize(row.Rewards) < count && !ordinary.empty()) {
+        const auto part = ordinary.begin() + ListUtills::GetRandomIndex(ordinary);
+        row.Rewards.push_back({FactoryRewardItemType::Default, *part});
+        ordinary.erase(part);
+    }
+    row.Rewards.resize(count, {FactoryRewardItemType::Locked, _emptyFactoryReward});
+
+    if (hasEpic && !epic.empty()) {
+        row.Reserves[count - 1] =
+            std::exchange(row.Rewards.back(), {FactoryRewardItemType::Ad, ListUtills::GetRandomElement(epic)});
+    }
+    return row;
+}
+
+}  // namespace knockabout

@@ -1,0 +1,66 @@
+#include <climits>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/save_store.h"
+#include "metagame/resources/currencies.h"
+#include "metagame/rewards/currency_reward_so.h"
+#include "support/test_world.h"
+
+namespace knockabout {
+namespace {
+
+class Currency : public testing::Test {
+protected:
+    Currency() {
+        _world.AddFile("Templates/MainMoneyHandler.template",
+                       "MainMoneyHandler: {currencyData: {type: CurrencyDataSO, defaultValue: 50}}");
+        Coins().UpdateBalance.Add([this](CurrencyUpdateData update) { _updates.push_back(update); });
+    }
+
+    static Wallet& Coins() { return MainMoneyHandler::Instance(); }
+
+    TestWorld _world;
+    std::vector<CurrencyUpdateData> _updates;
+};
+
+TEST_F(Currency, SpendingNeedsTheWholePriceButRemovingDoesNot) {
+    EXPECT_FALSE(Coins().TrySpend(51));
+    EXPECT_TRUE(Coins().TrySpend(50));
+    Coins().RemoveResource(10);
+
+    EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{0, 50}, {-10, 0}}));
+}
+
+TEST_F(Currency, EachBalanceSurvivesAKillUnderItsOwnKey) {
+    Coins().AddResource(1);
+    PremiumMoneyHandler::Instance().AddResource(2);
+    KeysCurrencyHandler::Instance().AddResource(3);
+    _world.Kill();
+
+    EXPECT_EQ(Coins().Balance(), 51);
+    EXPECT_EQ(PremiumMoneyHandler::Instance().Balance(), 2);
+    EXPECT_EQ(KeysCurrencyHandler::Instance().Balance(), 3);
+    EXPECT_EQ(App().Saves().File("\xD0\xA1urrenciesData.es3").Load("CURRENCY_MAIN", 0), 51);
+}
+
+TEST_F(Currency, ABalanceStopsAtItsLimits) {
+    Coins().AddResource(INT_MAX);
+    EXPECT_EQ(Coins().Balance(), INT_MAX);
+    Coins().RemoveResource(INT_MIN);
+    EXPECT_EQ(Coins().Balance(), INT_MAX);
+    for (int time = 0; time < 3; ++time) Coins().RemoveResource(INT_MAX);
+    EXPECT_EQ(Coins().Balance(), INT_MIN);
+}
+
+TEST_F(Currency, AQuietRewardIsSavedAtOnceAndAnnouncedLater) {
+    Coins().CollectWithoutUpdateBalance(_world.Make<RewardSO>("{type: MainCurrencyRewardSO, amountToAdd: 25}"));
+    EXPECT_TRUE(_updates.empty());
+    EXPECT_EQ(App().Saves().File(Wallet::SaveFilePath).Load("CURRENCY_MAIN", 0), 75);
+
+    Coins().RefreshBalance(50);
+    EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{75, 50}}));
+}
+
+}  // namespace
+}  // namespace knockabout

@@ -1,0 +1,170 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/storage/save_store.h"
+#include "metagame/skins/skin_rewards.h"
+#include "support/test_world.h"
+
+namespace knockabout {
+namespace {
+
+class Skins : public testing::Test {
+protected:
+    Skins() {
+        AddSet("plain", "");
+        AddSet("Viking", "{type: Ads, value: 3}, {type: MainCurrency, value: 500}");
+        for (const char* id : {"first", "second", "later"}) AddSet(id, "{type: PercentProgress, value: 100}");
+        _world.AddFile("Templates/SetsSkinResourceHandler.template", R"(
+SetsSkinResourceHandler:
+  defaultSkins: [plain]
+  availableSkins: [plain, Viking, first, second, later]
+  firstPriorityProgressSkins: [first, second]
+  availableProgressSkins: [later]
+  incompatibleConnectors: [Skins/Connectors/Hairs])");
+        Sets().DummyCall();
+    }
+
+    void AddSet(std::string_view id, std::string_view ways) {
+        _world.AddFile(fmt::format("{}.asset", id),
+                       fmt::format("{{type: SetsSkinReward, skin: {}, skinType: Sets, skinGetInfos: [{}]}}", id, ways));
+    }
+
+    void KillAndStart() {
+        _world.Kill();
+        Sets().DummyCall();
+    }
+
+    static SetsSkinResourceHandler& Sets() { return SetsSkinResourceHandler::Instance(); }
+    static SkinRewardSO& Skin(std::string_view id) { return *App().Assets().Load<SkinRewardSO>(id); }
+
+    TestWorld _world;
+};
+
+TEST_F(Skins, AFreshInstallWearsTheDefaultAndLaterStartsWhatWasChosen) {
+    EXPECT_EQ(Skin("plain").CurrentSkinState(), SkinState::Used);
+    EXPECT_TRUE(Skin("plain").IsDefault());
+    EXPECT_FALSE(Skin("plain").IsNew());
+    EXPECT_EQ(App().Saves().Load("sets_used_skins_key", ""), "plain");
+
+    Skin("Viking").Collect();
+    EXPECT_TRUE(Skin("Viking").IsNew());
+    Skin("Viking").Use();
+    EXPECT_FALSE(Skin("Viking").IsNew());
+    KillAndStart();
+
+    EXPECT_EQ(Skin("Viking").CurrentSkinState(), SkinState::Used);
+    EXPECT_EQ(Skin("plain").CurrentSkinState(), SkinState::Unlocked);
+}
+
+TEST_F(Skins, ASavedSkinThatNoLongerExistsGivesWayToTheDefault) {
+    App().Saves().Save("sets_used_skins_key", "retired");
+    App().Saves().Save("sets_last_progress_skin_key", "retired");
+    KillAndStart();
+
+    EXPECT_TRUE(Sets().IsUseDefaultSkin());
+    EXPECT_NE(Sets().GetProgressSkin(), nullptr);
+}
+
+TEST_F(Skins, VideosAddUpAcrossRestartsUntilTheSkinIsWon) {
+    const SkinValue video(1, SkinGetType::Ads, "specific_ads");
+    Skin("Viking").Collect(video, true);
+    Skin("Viking").Collect({300, SkinGetType::MainCurrency, "specific_currency"}, true);
+    Skin("Viking").Collect(video, true);
+    KillAndStart();
+
+    EXPECT_EQ(Skin("Viking").CurrentSkinState(), SkinState::Locked);
+    EXPECT_EQ(Skin("Viking").GetSkinProgressInfo(SkinGetType::Ads).Value, 2);
+    EXPECT_EQ(Skin("Viking").GetSkinProgressInfo(SkinGetType::MainCurrency).Value, 300);
+
+    Skin("Viking").Collect(video, true);
+    EXPECT_EQ(Skin("Viking").CurrentSkinState(), SkinState::Unlocked);
+    EXPECT_EQ(Skin("Viking").GetSkinProgressInfo(SkinGetType::Ads), SkinProgressInfo());
+}
+
+TEST_F(Skins, AnUnknownSkinCannotBeOwned) {
+    Sets().AddResource(SkinValue("nobody"));
+
+    EXPECT_EQ(_world.TakeErrors().size(), 1u);
+    EXPECT_FALSE(Sets().HasResource(SkinValue("nobody")));
+}
+
+TEST_F(Skins, TheProgressBarWorksThroughThePrioritySkinsFirst) {
+    const std::string one = Sets().GetProgressSkin()->Id();
+    const std::string other = one == "first" ? "second" : "first";
+    KillAndStart();
+    ASSERT_EQ(Sets().GetProgressSkin()->Id(), one);
+
+    Skin(one).ResetProgressSkin();
+    EXPECT_EQ(Sets().GetProgressSkin()->Id(), other) << "a skin that was turned down makes way";
+    Skin(other).Collect();
+    EXPECT_EQ(Sets().GetProgressSkin()->Id(), one);
+    Skin(one).Collect();
+    Skin("later").ResetProgressSkin();
+    EXPECT_EQ(Sets().GetProgressSkin()->Id(), "later") << "unless it is the last";
+    Skin("later").Collect();
+    EXPECT_EQ(Sets().GetProgressSkin(), nullptr);
+}
+
+TEST_F(Skins, ANewSetTakesTheWigOffButTheSameSetDoesNot) {
+    SkinInventory& hairs = HairsSkinResourceHandler::Instance();
+    int changes = 0;
+    Sets().OnChangeUsedSkin.Add([&](ISkinReward&) { ++changes; });
+    hairs.Use("wig", true);
+
+    Skin("plain").Use();
+    EXPECT_EQ(hairs.UsedSkin(), "wig");
+    Skin("first").Use(false);
+    EXPECT_EQ(hairs.UsedSkin(), "wig");
+    Skin("Viking").Use();
+    EXPECT_TRUE(hairs.IsUseDefaultSkin());
+    EXPECT_EQ(changes, 3);
+}
+
+TEST_F(Skins, BrokenListsAreFoundOut) {
+    EXPECT_NE(_world.Refusal("SetsSkinResourceHandler: {availableSkins: [plain]}").find("defaultSkins"),
+              std::string::npos);
+
+    _world
+        .Spawn<SetsSkinResourceHandler>(R"(
+SetsSkinResourceHandler:
+  defaultSkins: [plain]
+  availableSkins: [plain, {type: MainCurrencyRewardSO}, Viking, plain]
+  availableProgressSkins: [first, Viking])")
+        .CheckSkinsList();
+    EXPECT_EQ(_world.TakeErrors(), (std::vector<std::string>{"Fixture in index 1 in not SkinRewardSO",
+                                                             "Duplicate id: plain in 'plain' and 'plain'",
+                                                             "No setup progress info in progress skin Viking"}));
+}
+
+TEST_F(Skins, ARowHoldsDifferentPartsThenEmptySlotsAndAnEpicTakesTheLast) {
+    const FactoryInventory& hands = _world.Spawn<HandsResourceHandler>(R"(
+HandsResourceHandler:
+  defaultSkins: [Parts/Hands/Default]
+  emptyFactoryReward: {base: Parts/Hands/Default, skin: empty}
+  availableSkins:
+    - {base: Parts/Hands/Default, skin: a}
+    - {base: Parts/Hands/Default, skin: gold, skinRarity: epic}
+    - {base: Parts/Hands/Default, skin: b, skinRarity: Epic}
+    - plain)");
+    const auto describe = [](const FactoryRewardItemInfo& slot) {
+        return fmt::format("{} {}", EnumName(slot.Type), slot.Reward->Id());
+    };
+
+    const auto plain = hands.GetFactoryRewards(3, false);
+    ASSERT_EQ(plain.Rewards.size(), 3u);
+    EXPECT_EQ((std::set{describe(plain.Rewards[0]), describe(plain.Rewards[1])}),
+              (std::set<std::string>{"Default a", "Default b"}));
+    EXPECT_EQ(describe(plain.Rewards[2]), "Locked empty");
+    EXPECT_TRUE(plain.Reserves.empty());
+
+    const auto epic = hands.GetFactoryRewards(2, true);
+    EXPECT_EQ(describe(epic.Rewards.at(1)), "Ad gold");
+    EXPECT_EQ((std::set{describe(epic.Rewards[0]), describe(epic.Reserves.at(1))}),
+              (std::set<std::string>{"Default a", "Default b"}));
+
+    EXPECT_TRUE(hands.GetFactoryRewards(0, true).Rewards.empty());
+}
+
+}  // namespace
+}  // namespace knockabout
