@@ -42,6 +42,7 @@ void BuildStage(TestWorld& world) {
         const Vector3 position(i % 6 * 0.8f - 2, 0.4f, row * 0.8f - 1.5f);
         Instantiate(*toys[i % toys.size()], position, FromEuler({i * 7, i * 31, 0}));
     }
+    for (int i = 0; i < 5; ++i) Instantiate(*stage.Find("Buy"), stage.Find("Buttons"));
 }
 
 /// Whole frames, drawn to the end: 150 shadowed meshes, 300 particles and a screen of widgets at each quality level.

@@ -11,6 +11,14 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Shares the bitmap's memory. SDL has no read-only surfaces.
+Surface SurfaceOver(const Bitmap& bitmap) {
+    auto* pixels = const_cast<glm::u8vec4*>(bitmap.Pixels.data());
+    const glm::ivec2 size = bitmap.Size;
+    return {SDL_CreateRGBSurfaceWithFormatFrom(pixels, size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
 }  // namespace
 
 std::optional<Bitmap> RasterizeSvg(const std::string& svg, glm::ivec2 size) {
@@ -33,12 +41,14 @@ std::optional<Bitmap> RasterizeSvg(const std::string& svg, glm::ivec2 size) {
     return bitmap;
 }
 
+Bitmap Stretched(const Bitmap& bitmap, glm::ivec2 size) {
+    Bitmap stretched{size, std::vector<glm::u8vec4>(static_cast<size_t>(size.x) * size.y)};
+    SDL_SoftStretchLinear(SurfaceOver(bitmap).get(), nullptr, SurfaceOver(stretched).get(), nullptr);
+    return stretched;
+}
+
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    // SDL only reads the pixels, but has no surface over constant memory.
-    auto* pixels = const_cast<glm::u8vec4*>(bitmap.Pixels.data());
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels, bitmap.Size.x, bitmap.Size.y, 32,
-                                                             bitmap.Size.x * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface = SurfaceOver(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), SDL_GetError()));
     }

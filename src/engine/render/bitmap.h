@@ -21,6 +21,9 @@ struct Bitmap {
 /// `size` is zero. None when the text is no SVG picture.
 std::optional<Bitmap> RasterizeSvg(const std::string& svg, glm::ivec2 size = {0, 0});
 
+/// The picture smoothly stretched to another size.
+Bitmap Stretched(const Bitmap& bitmap, glm::ivec2 size);
+
 /// Throws std::runtime_error when the file cannot be written.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

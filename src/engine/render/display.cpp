@@ -8,8 +8,6 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/render/gl/objects.h"
-
 namespace knockabout {
 namespace {
 
@@ -85,17 +83,40 @@ bool Display::SetVerticalSync(bool isOn) {
 
 void Display::Present() {
     if (_isOffscreen) {
+        Resolve();
         glFinish();
     } else {
         SDL_GL_SwapWindow(_window);
     }
 }
 
-Bitmap Display::ReadPixels() const {
+void Display::Resolve() {
+    const glm::ivec2 size = Size();
+    if (size != _resolvedSize) {
+        _resolvedSize = size;
+        GLint alphaBits;
+        glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+        GLuint id;
+        glGenRenderbuffers(1, &id);
+        _resolvedPixels = gl::Name(id, [](unsigned name) { glDeleteRenderbuffers(1, &name); });
+        glBindRenderbuffer(GL_RENDERBUFFER, id);
+        glRenderbufferStorage(GL_RENDERBUFFER, alphaBits > 0 ? GL_RGBA8 : GL_RGB8, size.x, size.y);
+        _resolved = gl::NewFramebuffer();
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, id);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolved.Id());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+}
+
+Bitmap Display::ReadPixels() {
+    Resolve();
     Bitmap bitmap{Size()};
     const int width = bitmap.Size.x;
     bitmap.Pixels.resize(static_cast<size_t>(width) * bitmap.Size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _resolved.Id());
     glReadPixels(0, 0, width, bitmap.Size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     for (int y = 0; y < bitmap.Size.y / 2; ++y) {
         const auto row = bitmap.Pixels.begin() + y * width;
         std::swap_ranges(row, row + width, bitmap.Pixels.end() - (y + 1) * width);

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/gl/objects.h"
 
 struct SDL_Window;
 
@@ -34,17 +35,23 @@ public:
     /// False when the driver refuses, in which case the caller paces the frames itself.
     bool SetVerticalSync(bool isOn);
 
-    /// Shows what was drawn. Off screen it waits until the drawing is done.
+    /// Shows what was drawn. Off screen it does the same work and waits until that is done.
     void Present();
     /// What was drawn since the last `Present`.
-    Bitmap ReadPixels() const;
+    Bitmap ReadPixels();
 
 private:
     bool TryOpen(const DisplayOptions& options, int samples);
+    /// Blends each pixel's samples into `_resolved`, as showing a window does. Reading the display directly can give
+    /// just one sample of each.
+    void Resolve();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     bool _isOffscreen;
+    gl::Name _resolved;
+    gl::Name _resolvedPixels;
+    glm::ivec2 _resolvedSize{0};
 };
 
 }  // namespace knockabout

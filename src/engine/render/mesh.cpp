@@ -43,7 +43,11 @@ const Mesh::Extent& Mesh::Measured() const {
     }
     if (low.x > high.x) return _extent.emplace();
     const Vector3 center = (low + high) / 2.0f;
-    return _extent.emplace(Extent{{center, high - low}, {center, glm::distance(center, high)}});
+    float radius = 0;
+    for (const MeshData& slot : Slots()) {
+        for (const Vertex& vertex : slot.Vertices) radius = std::max(radius, glm::distance(center, vertex.Position));
+    }
+    return _extent.emplace(Extent{{center, high - low}, {center, radius}});
 }
 
 }  // namespace knockabout

@@ -41,9 +41,8 @@ void RenderPass::Draw(const gl::Geometry& geometry, size_t indexCount, const Mat
     const bool isOpaque = material.IsOpaque() && tint.A >= 1;
     if (_isShadowPass && !isOpaque) return;
 
-    // Shadows are cast by the far sides of things, so a lit side never shadows itself.
-    const bool showsBack = _isShadowPass != (glm::determinant(glm::mat3(transform)) < 0);
-    SetState(isOpaque, material._isDoubleSided ? Faces::Both : showsBack ? Faces::Back : Faces::Front);
+    const bool isMirrored = glm::determinant(glm::mat3(transform)) < 0;
+    SetState(isOpaque, material._isDoubleSided ? Faces::Both : isMirrored ? Faces::Back : Faces::Front);
 
     gl::SurfaceUniforms surface{.LocalToClip = _view->ViewProjection * transform};
     int features = Shader::DepthOnly;
@@ -73,8 +72,7 @@ void RenderPass::DrawBatch(const Material& material, Color tint) {
 
 void RenderPass::DrawSpriteBatch(const Sprite* sprite, bool isAdditive) {
     if (_batch.Indices.empty()) return;
-    if (!sprite && !_dot) _dot.Upload(RasterizeSvg(DotSvg).value(), {.HasMipmaps = true});
-    (sprite ? sprite->WorldTexture(false) : _dot).Bind();
+    (sprite ? sprite->WorldTexture(false) : Dot()).Bind();
     SetState(false, Faces::Both);
     _shader.Use(Shader::Textured, {.LocalToClip = _view->ViewProjection, .Finish = {0, !isAdditive, 0, 1}});
     UploadedBatch().Draw(0, _batch.Indices.size());
@@ -105,6 +103,19 @@ void RenderPass::DrawSky(const Sky& sky) {
     UploadedBatch().Draw(0, grid.Indices.size());
 }
 
+void RenderPass::WarmUp() {
+    BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
+    const gl::Geometry& speck = UploadedBatch();
+    Dot().Bind();
+    for (int features = 0; features <= (Shader::Lit | Shader::Textured); ++features) {
+        for (bool isOpaque : {true, false}) {
+            SetState(isOpaque, Faces::Front);
+            _shader.Use(features, {});
+            speck.Draw(0, _batch.Indices.size());
+        }
+    }
+}
+
 void RenderPass::SetState(bool isOpaque, Faces faces) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -121,6 +132,11 @@ const gl::Geometry& RenderPass::UploadedBatch() {
     _batchGeometry.SetVertices(std::as_bytes(std::span(_batch.Vertices)), true);
     _batchGeometry.SetIndices(_batch.Indices, true);
     return _batchGeometry;
+}
+
+const gl::Texture& RenderPass::Dot() {
+    if (!_dot) _dot.Upload(RasterizeSvg(DotSvg).value(), {.HasMipmaps = true});
+    return _dot;
 }
 
 }  // namespace knockabout

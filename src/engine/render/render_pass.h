@@ -32,12 +32,15 @@ public:
 
     /// Fills what nothing solid has covered.
     void DrawSky(const Sky& sky);
+    /// Draws nothing with every kind of surface; drivers finish compiling a shader only at its first draw.
+    void WarmUp();
 
 private:
     enum class Faces { Front, Back, Both };
 
     static void SetState(bool isOpaque, Faces faces);
     const gl::Geometry& UploadedBatch();
+    const gl::Texture& Dot();
 
     std::optional<View> _view;
     bool _isShadowPass = false;

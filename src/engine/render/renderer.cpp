@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 #include <ranges>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -17,12 +18,12 @@ namespace {
 
 constexpr std::array<RenderQuality, 3> QualityLevels{{{512, false}, {1024, false}, {1024, true}}};
 /// The share of the ambient light that reaches a face from below.
-constexpr Vector4 GroundBounce{0.8f, 0.74f, 0.74f, 1};
+constexpr Vector4 GroundBounce{0.94f, 0.86f, 0.82f, 1};
 
 /// The sun's view of the ball in front of the camera where shadows are shown.
 View SunViewFor(const View& view, const Sunlight& sun, int mapSize) {
     const float radius = sun.ShadowDistance / 2;
-    const float texel = 2 * radius / static_cast<float>(mapSize);
+    const float texel = 2 * radius / static_cast<float>(mapSize - 2 * gl::ShadowMap::Margin);
     const Quaternion rotation =
         LookRotation(sun.Direction, std::abs(sun.Direction.y) > 0.99f ? Axis::Forward : Axis::Up);
     // It moves in whole texels, or the edges of shadows would crawl as the camera moves.
@@ -43,8 +44,12 @@ Vector4 FogTerms(const FogSettings& fog) {
 }
 
 gl::SceneUniforms UniformsFor(const View& view, const Environment& environment, const Sunlight& sun) {
+    const Quaternion glint = LookRotation(-sun.Direction - view.Forward, view.Right);
     return {.Eye = view.IsOrthographic() ? Vector4(-view.Forward, 0) : Vector4(view.Position, 1),
+            .DepthPlane = {view.Forward, view.DepthOf(Vector3(0))},
             .ToSun = {-sun.Direction, 0},
+            .GlintAcross = {glint * Axis::Up, 0},
+            .GlintUp = {glint * Axis::Right, 0},
             .SunColor = sun.Tint.ToVector(),
             .AmbientAbove = environment.Ambient.ToVector(),
             .AmbientBelow = environment.Ambient.ToVector() * GroundBounce,
@@ -58,11 +63,11 @@ Sunlight StudioLight(const View& view) {
     return {.Direction = glm::normalize(view.Right * 0.45f - view.Up * 0.6f + view.Forward * 0.65f)};
 }
 
-void Clear(const Camera& camera) {
+void Clear(const Camera& camera, bool hasSky) {
     const Color color = camera.BackgroundColor();
     glClearColor(color.R, color.G, color.B, 1);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT | (camera.Clear() == ClearMode::Depth ? 0 : GL_COLOR_BUFFER_BIT));
+    glClear(GL_DEPTH_BUFFER_BIT | (hasSky || camera.Clear() == ClearMode::Depth ? 0 : GL_COLOR_BUFFER_BIT));
 }
 
 }  // namespace
@@ -133,23 +138,27 @@ void Renderer::DrawPicture(const Camera& camera) {
         Collect(camera, view, &sunView);
         DrawShadows(sunView);
         scene = UniformsFor(view, _environment, sun);
-        scene.Shadow = {sun.ShadowStrength, texel, texel * sun.ShadowDistance, 0};
-        scene.WorldToShadow = ComposeMatrix(Vector3(0.5f), NoRotation, Vector3(0.5f)) * sunView.ViewProjection;
+        scene.Shadow = {sun.ShadowStrength, texel, texel * sun.ShadowDistance, 5 / sun.ShadowDistance};
+        const float half = 0.5f - gl::ShadowMap::Margin * texel;
+        scene.WorldToShadow = ComposeMatrix(Vector3(0.5f), NoRotation, {half, half, 0.5f}) * sunView.ViewProjection;
     } else {
         Collect(camera, view, nullptr);
-        // The shader reads the map even when it ignores what it finds.
+        // The shader always reads the map, so it is pointed at the empty margin.
         if (!_workspace->Shadows) DrawShadows(SunViewFor(view, {}, quality.ShadowMapSize));
         scene = UniformsFor(view, {}, StudioLight(view));
+        scene.WorldToShadow = Matrix4(0);
     }
 
     RenderPass& pass = _workspace->Pass;
     glViewport(0, 0, view.Size.x, view.Size.y);
-    Clear(camera);
+    const bool hasSky = camera.Clear() == ClearMode::Sky && _environment.Skybox;
+    Clear(camera, hasSky);
     pass.BeginPicture(view, scene, quality.HasSoftShadows);
+    if (std::exchange(_shouldWarmUp, false)) pass.WarmUp();
     const std::vector<DrawQueue::Item>& items = _workspace->Queue.Sorted();
     auto item = items.begin();
     for (; item != items.end() && item->GoesBeforeSky(); ++item) item->Target->Draw(pass);
-    if (camera.Clear() == ClearMode::Sky && _environment.Skybox) pass.DrawSky(*_environment.Skybox);
+    if (hasSky) pass.DrawSky(*_environment.Skybox);
     for (; item != items.end(); ++item) item->Target->Draw(pass);
 }
 

@@ -41,6 +41,9 @@ public:
 
     /// Draws on the open display, at the application's screen size.
     void Draw();
+    /// Has the next `Draw` compile every kind of surface, so that none stalls the game when it first appears. That can
+    /// take most of a second on a first run: ask while the screen is covered.
+    void RequestWarmUp() { _shouldWarmUp = true; }
 
     // For the components, as they are enabled and disabled.
     void Add(Camera& camera);
@@ -60,6 +63,7 @@ private:
 
     Environment _environment;
     int _qualityLevel = 2;
+    bool _shouldWarmUp = false;
     Ref<RenderPipeline> _pipeline;
     std::vector<Camera*> _cameras;
     std::vector<Sun*> _suns;

@@ -59,7 +59,11 @@ Bitmap Sprite::Rasterize(glm::ivec2 pixels) const {
 
 const gl::Texture& Sprite::WorldTexture(bool repeats) const {
     gl::Texture& texture = repeats ? _repeating : _clamped;
-    if (!texture) texture.Upload(Rasterize(glm::min(_size, MaxTextureSide)), {.HasMipmaps = true, .Repeats = repeats});
+    if (!texture) {
+        // A software driver compiles its shaders anew for a texture whose sides are not powers of two.
+        const glm::ivec2 size = glm::exp2(glm::ceil(glm::log2(glm::min(_size, MaxTextureSide))));
+        texture.Upload(Stretched(Rasterize(size), size), {.HasMipmaps = true, .Repeats = repeats});
+    }
     return texture;
 }
 

@@ -22,7 +22,7 @@ public:
 
     /// At the largest size of its own proportions that fits `pixels`.
     Bitmap Rasterize(glm::ivec2 pixels) const;
-    /// The picture at its declared size, for use in the world. Needs a display.
+    /// The picture at about its declared size, for use in the world. Needs a display.
     const gl::Texture& WorldTexture(bool repeats) const;
 
 private:

@@ -57,6 +57,18 @@ TEST_F(Picture, TheSunCastsAShadowWhereItShouldAndLeavesTheRestClean) {
     EXPECT_NEAR(At({0, 0, 0}).r, At({0, -2, 0}).r, 3);
 }
 
+TEST_F(Picture, EdgesAreSmoothedAndWarmingUpLeavesNoMark) {
+    SceneObject& card = Card({0, 0, 0}, "color: white");
+    card.SetLocalEulerAngles({0, 0, 10});
+    Shoot();
+    EXPECT_GT(std::ranges::count_if(shot.Pixels, [](glm::u8vec4 pixel) { return pixel.r > 0 && pixel.r < 255; }), 100);
+
+    const Bitmap before = shot;
+    App().Rendering().RequestWarmUp();
+    Shoot();
+    EXPECT_TRUE(shot.Pixels == before.Pixels);
+}
+
 TEST_F(Picture, FogThickensByItsModeAndSparesTheSky) {
     Card({0, 0, 0}, "color: black");
     Environment& environment = App().Rendering().GetEnvironment();

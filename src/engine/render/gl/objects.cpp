@@ -58,6 +58,13 @@ Name::operator bool() const {
     return _context == currentContext;
 }
 
+Name NewFramebuffer() {
+    GLuint id;
+    glGenFramebuffers(1, &id);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, id);
+    return {id, [](unsigned name) { glDeleteFramebuffers(1, &name); }};
+}
+
 void Program::Build(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines) {
     Name program(glCreateProgram(), glDeleteProgram);
     Attach(program.Id(), GL_VERTEX_SHADER, defines, vertexSource);

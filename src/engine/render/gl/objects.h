@@ -35,6 +35,9 @@ private:
     Deleter _deleter = nullptr;
 };
 
+/// A framebuffer with nothing attached, bound as the one drawn to.
+Name NewFramebuffer();
+
 class Program {
 public:
     /// The sources come without a version line and precision; `defines` goes before both. Throws std::runtime_error

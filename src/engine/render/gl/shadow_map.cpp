@@ -19,18 +19,20 @@ void ShadowMap::Begin(int size) {
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 
-        glGenFramebuffers(1, &id);
-        _framebuffer = Name(id, [](unsigned name) { glDeleteFramebuffers(1, &name); });
-        glBindFramebuffer(GL_FRAMEBUFFER, id);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture.Id(), 0);
+        _framebuffer = NewFramebuffer();
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _texture.Id(), 0);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
-    glViewport(0, 0, size, size);
+    glViewport(Margin, Margin, size - 2 * Margin, size - 2 * Margin);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    // Pushes slanted faces back, or they would shadow themselves in stripes.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.7f, 8);
 }
 
 void ShadowMap::End(int unit) const {
+    glDisable(GL_POLYGON_OFFSET_FILL);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, _texture.Id());

@@ -12,15 +12,20 @@ namespace knockabout::gl {
 struct SceneUniforms {
     /// A point, or with w = 0 the direction towards an orthographic camera.
     glm::vec4 Eye;
+    /// Its dot product with a point is how far in front of the camera that is.
+    glm::vec4 DepthPlane;
     glm::vec4 ToSun;
+    /// Square to the normal that mirrors the sun into the camera, and to each other.
+    glm::vec4 GlintAcross;
+    glm::vec4 GlintUp;
     glm::vec4 SunColor;
     glm::vec4 AmbientAbove;
     glm::vec4 AmbientBelow;
     glm::vec4 RimColor;
     glm::vec4 FogColor;
-    /// At distance d the air lets through clamp(x + y d) * 2^-(z d + w d d).
+    /// At depth d the air lets through clamp(x + y d) * 2^-(z d + w d d).
     glm::vec4 Fog;
-    /// Strength; one texel in the map; one texel in metres.
+    /// Strength; one texel in the map; metres that a look-up stands off its surface; 5 over the depth where they end.
     glm::vec4 Shadow;
     glm::mat4 WorldToShadow;
 };
