@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/layers.h"
-#include "engine/render/view.h"
+#include "engine/render/pass/view.h"
 #include "engine/scene/component.h"
 
 namespace knockabout {

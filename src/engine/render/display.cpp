@@ -7,6 +7,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace knockabout {
 namespace {
@@ -27,6 +30,10 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
 }  // namespace
 
 Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees some of what it allocates as it starts.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);

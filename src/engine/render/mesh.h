@@ -7,7 +7,7 @@
 #include "engine/content/asset.h"
 #include "engine/render/geometry/mesh_piece.h"
 #include "engine/render/gl/objects.h"
-#include "engine/render/view.h"
+#include "engine/render/pass/view.h"
 
 namespace knockabout {
 

@@ -5,7 +5,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/fields/fields.h"
-#include "engine/render/render_pass.h"
+#include "engine/render/pass/render_pass.h"
 
 namespace knockabout {
 namespace {

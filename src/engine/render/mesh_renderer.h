@@ -5,7 +5,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
-#include "engine/render/renderable.h"
+#include "engine/render/pass/renderable.h"
 
 namespace knockabout {
 

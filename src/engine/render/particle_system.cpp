@@ -8,7 +8,7 @@
 #include "engine/core/random_source.h"
 #include "engine/fields/fields.h"
 #include "engine/render/mesh.h"
-#include "engine/render/render_pass.h"
+#include "engine/render/pass/render_pass.h"
 #include "engine/render/sprite.h"
 #include "engine/time/game_time.h"
 

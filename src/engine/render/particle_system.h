@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/curve.h"
-#include "engine/render/renderable.h"
+#include "engine/render/pass/renderable.h"
 
 namespace knockabout {
 

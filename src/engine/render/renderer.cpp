@@ -10,8 +10,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/shadow_map.h"
-#include "engine/render/render_pass.h"
-#include "engine/render/renderable.h"
+#include "engine/render/pass/render_pass.h"
+#include "engine/render/pass/renderable.h"
 
 namespace knockabout {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/render/sprite_renderer.h"
 
 #include "engine/fields/fields.h"
-#include "engine/render/render_pass.h"
+#include "engine/render/pass/render_pass.h"
 
 namespace knockabout {
 

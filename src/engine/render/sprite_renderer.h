@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/render/renderable.h"
+#include "engine/render/pass/renderable.h"
 #include "engine/render/sprite.h"
 
 namespace knockabout {

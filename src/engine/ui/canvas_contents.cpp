@@ -4,7 +4,7 @@
 #include <span>
 #include <tuple>
 
-#include "engine/render/renderable.h"
+#include "engine/render/pass/renderable.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/selectable.h"

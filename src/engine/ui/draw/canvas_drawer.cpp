@@ -7,8 +7,8 @@
 
 #include "engine/application.h"
 #include "engine/render/camera.h"
-#include "engine/render/render_pass.h"
-#include "engine/render/renderable.h"
+#include "engine/render/pass/render_pass.h"
+#include "engine/render/pass/renderable.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"

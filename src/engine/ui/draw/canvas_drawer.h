@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/draw_queue.h"
-#include "engine/render/view.h"
+#include "engine/render/pass/draw_queue.h"
+#include "engine/render/pass/view.h"
 #include "engine/ui/canvas_contents.h"
 #include "engine/ui/draw/ui_painter.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/render_pass.h"
+#include "engine/render/pass/render_pass.h"
 
 #include <GLES3/gl3.h>
 

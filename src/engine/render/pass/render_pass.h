@@ -5,7 +5,7 @@
 #include "engine/render/geometry/mesh_data.h"
 #include "engine/render/gl/surface_shader.h"
 #include "engine/render/material.h"
-#include "engine/render/view.h"
+#include "engine/render/pass/view.h"
 
 namespace knockabout {
 

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/render/draw_queue.h"
-#include "engine/render/view.h"
+#include "engine/render/pass/draw_queue.h"
+#include "engine/render/pass/view.h"
 #include "engine/scene/component.h"
 
 namespace knockabout {

@@ -1,9 +1,9 @@
-#include "engine/render/draw_queue.h"
+#include "engine/render/pass/draw_queue.h"
 
 #include <algorithm>
 #include <tuple>
 
-#include "engine/render/renderable.h"
+#include "engine/render/pass/renderable.h"
 
 namespace knockabout {
 

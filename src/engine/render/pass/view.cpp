@@ -1,4 +1,4 @@
-#include "engine/render/view.h"
+#include "engine/render/pass/view.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/render/renderable.h"
+#include "engine/render/pass/renderable.h"
 
 #include "engine/application.h"
 #include "engine/fields/fields.h"
