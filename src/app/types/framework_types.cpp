@@ -2,21 +2,24 @@
 
 #include "engine/fields/fields.h"
 #include "framework/animation/state_behaviours.h"
+#include "framework/audio/audio_source_pool.h"
+#include "framework/audio/audio_source_unit.h"
+#include "framework/audio/sound_manager.h"
 #include "framework/core/device/device_specific_settings.h"
 #include "framework/core/device/network_manager.h"
 #include "framework/core/pools/child_template_entity.h"
 #include "framework/core/states/game_container.h"
 #include "framework/core/time/time_scale_handler.h"
 #include "framework/core/values/curves_storage.h"
-#include "framework/audio/audio_source_pool.h"
-#include "framework/audio/audio_source_unit.h"
-#include "framework/audio/sound_manager.h"
 #include "framework/localization/localization_manager.h"
+#include "framework/ui/switchable/game_state_switchable_controller.h"
 
 namespace knockabout {
 
 void RegisterFrameworkTypes(TypeRegistry& types) {
     // By name.
+    types.Add<AudioSourcePool>();
+    types.Add<AudioSourceUnit>();
     types.Add<BodyTimeScaleHandler>();
     types.Add<ChildTemplateEntity>();
     types.Add<CommonChildTemplateInfo>();
@@ -24,15 +27,15 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<DefaultChildTemplateInfo>();
     types.Add<DeviceSpecificSettingsStorage>();
     types.Add<GameContainer>();
+    types.Add<GameStateSwitchableController>();
+    types.Add<GameStateSwitchableUiElement>();
+    types.Add<LocalizationManager>();
     types.Add<NetworkManager>();
     types.Add<RandomIdStateMachine>();
+    types.Add<SoundManager>();
     types.Add<StateAnimatorListener>();
     types.Add<StateMachineCustomBehaviour>();
     types.Add<TimeScaleHandler>();
-    types.Add<AudioSourcePool>();
-    types.Add<AudioSourceUnit>();
-    types.Add<LocalizationManager>();
-    types.Add<SoundManager>();
 }
 
 }  // namespace knockabout

@@ -102,7 +102,8 @@ void TimelinePlayer::Performance::PlayClips() {
         const TimelineClip& placement = placements[_nextClip++];
         SceneObject* root = placement.Target.empty() ? &_player.Owner() : _player.Owner().Find(placement.Target);
         if (!root) {
-            Log::Error("The timeline \"{}\" finds no {} on {}", _timeline.Name(), placement.Target, _player.Owner().Name());
+            Log::Error("The timeline \"{}\" finds no {} on {}", _timeline.Name(), placement.Target,
+                       _player.Owner().Name());
             continue;
         }
         _clips.push_back({&placement, ClipPlayback(*placement.Clip, *root)});
@@ -167,6 +168,7 @@ void TimelinePlayer::SetTimeline(const Timeline* timeline) {
 
 void TimelinePlayer::Play(float time) {
     Stop();
+    _isPaused = false;
     if (!_timeline) return;
     const auto performance = std::make_shared<Performance>(*_timeline, *this, time);
     _performance = performance;
@@ -178,7 +180,7 @@ void TimelinePlayer::Stop() {
 }
 
 bool TimelinePlayer::IsPlaying() const {
-    return _performance && !_performance->IsOver();
+    return _performance && !_performance->IsOver() && !_isPaused;
 }
 
 float TimelinePlayer::Time() const {

@@ -22,6 +22,8 @@ public:
     void Play(float time = 0);
     /// Gives every field back what it held before, silences the sounds and removes the props.
     void Stop();
+    /// Holds the pose until the next `Play`.
+    void Pause() { _isPaused = true; }
     bool IsPlaying() const;
     /// In seconds.
     float Time() const;
@@ -41,6 +43,7 @@ private:
     bool _playsOnEnable = false;
     bool _isLooping = false;
 
+    bool _isPaused = false;
     bool _isAudioMuted = false;
     std::shared_ptr<Performance> _performance;
 };

@@ -6,7 +6,7 @@
 namespace knockabout {
 
 std::string StringUtils::ToSnakeCase(const std::string& text) {
-    static const std::regex word(R"([A-Z]{2,}(?=[A-Z][a-z]+[0-9]*|\b)|[A-Z]?[a-z]+[0-9]*|[A-Z]|[0-9]+)");
+    static const std::regex word(R"([A-Z]{2,}(?=[A-Z][a-z]+[0-9]*|\W|$)|[A-Z]?[a-z]+[0-9]*|[A-Z]|[0-9]+)");
 
     std::string result;
     for (std::sregex_iterator match(text.begin(), text.end(), word), end; match != end; ++match) {

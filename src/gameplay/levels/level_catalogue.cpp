@@ -1,0 +1,140 @@
+#include "gameplay/levels/level_catalogue.h"
+
+#include <limits>
+
+#include "engine/fields/fields.h"
+#include "engine/render/sprite.h"
+#include "framework/core/utils/list_utills.h"
+#include "gameplay/levels/common_level.h"
+#include "services/statistics/statistics_manager.h"
+
+namespace knockabout {
+namespace {
+
+/// How many levels of `infos` come before this one; without it, how many come before its location, or all of them.
+int LevelIndexInLocation(const std::vector<CommonLocationInfo>& infos, const CommonLocationInfo& location,
+                         const CommonLevelInfo& level, bool& isFound) {
+    int before = 0;
+    for (const CommonLocationInfo& info : infos) {
+        if (&info == &location) break;
+        before += static_cast<int>(info.LevelInfos.size());
+    }
+    const auto holds = [](const auto& list, const auto& item) {
+        return std::ranges::any_of(list, [&](const auto& entry) { return &entry == &item; });
+    };
+    isFound = holds(infos, location) && holds(location.LevelInfos, level);
+    return isFound ? before + static_cast<int>(&level - location.LevelInfos.data()) : before;
+}
+
+}  // namespace
+
+void CommonLevelInfo::Describe(Fields<CommonLevelInfo>& fields) {
+    fields.Add("name", &CommonLevelInfo::Name);
+    fields.Add("type", &CommonLevelInfo::Type);
+    fields.Add("levelTemplateAsset", &CommonLevelInfo::LevelTemplateAsset).Required();
+}
+
+void CommonLevelInfo::FillDefaults() {
+    if (Name.empty()) Name = LevelTemplateAsset.Name();
+}
+
+const CommonLevel* CommonLevelInfo::LevelTemplate() const {
+    const auto* root = LevelTemplateAsset.GetAsset<SceneObject>();
+    return root ? root->GetComponent<CommonLevel>() : nullptr;
+}
+
+void ReadValue(const ContentValue& content, CommonLevelInfo& level) {
+    ReadValue(content, level.LevelTemplateAsset);
+}
+
+void CommonLocationInfo::Describe(Fields<CommonLocationInfo>& fields) {
+    fields.Add("locationName", &CommonLocationInfo::LocationName);
+    fields.Add("locationSprite", &CommonLocationInfo::LocationSprite);
+    fields.Add("environmentColor", &CommonLocationInfo::EnvironmentColor);
+    fields.Add("skyboxMaterial", &CommonLocationInfo::SkyboxMaterial);
+    fields.Add("fogConfiguration", &CommonLocationInfo::FogConfiguration);
+    fields.Add("levelInfos", &CommonLocationInfo::LevelInfos);
+    fields.Add("cameraColor", &CommonLocationInfo::CameraColor);
+}
+
+const CommonLevelInfo& CommonLocationInfo::LevelByIndex(int index) const {
+    return LevelInfos.at(ListUtills::ClampIndexByRemainder(LevelInfos, index));
+}
+
+const CommonLevelInfo& CommonLocationInfo::CurrentLevel() const {
+    return LevelByIndex(StatisticsManager::Instance().CurrentLocationLevelIndex());
+}
+
+void CommonLocationInfo::Refresh(int& number) {
+    for (CommonLevelInfo& level : LevelInfos) level.Refresh(++number);
+}
+
+void CommonLocationsSettings::Describe(Fields<CommonLocationsSettings>& fields) {
+    fields.Add("tutorialLocationInfos", &CommonLocationsSettings::_tutorialLocationInfos);
+    fields.Add("locationInfos", &CommonLocationsSettings::_locationInfos);
+}
+
+void CommonLocationsSettings::Validate() const {
+    if (_levelsCount == _tutorialLevelsCount) RefuseField("locationInfos", "needs at least one level");
+}
+
+bool CommonLocationsSettings::IsTutorialSequence() const {
+    return IsTutorialIndex(StatisticsManager::Instance().CurrentLocationIndex());
+}
+
+const CommonLocationInfo& CommonLocationsSettings::LocationByIndex(int index) const {
+    index = std::max(index, 0);
+    if (IsTutorialIndex(index)) return _tutorialLocationInfos[index];
+    return _locationInfos[(index - _tutorialLocationInfos.size()) % _locationInfos.size()];
+}
+
+const CommonLocationInfo& CommonLocationsSettings::CurrentLocation() const {
+    StatisticsManager& statistics = StatisticsManager::Instance();
+    for (;;) {
+        const CommonLocationInfo& location = LocationByIndex(statistics.CurrentLocationIndex());
+        const int levelIndex = std::max(statistics.CurrentLocationLevelIndex(), 0);
+        if (levelIndex < static_cast<int>(location.LevelInfos.size())) return location;
+        statistics.SetCurrentLocationLevelIndex(0);
+        statistics.SetCurrentLocationIndex(IndexAfter(statistics.CurrentLocationIndex()));
+    }
+}
+
+const CommonLocationInfo& CommonLocationsSettings::NextLocation() const {
+    return LocationByIndex(IndexAfter(StatisticsManager::Instance().CurrentLocationIndex()));
+}
+
+int CommonLocationsSettings::LevelNumber(const CommonLocationInfo& location, const CommonLevelInfo& level) const {
+    bool isFound = false;
+    int before = LevelIndexInLocation(_tutorialLocationInfos, location, level, isFound);
+    if (!isFound) before += LevelIndexInLocation(_locationInfos, location, level, isFound);
+    return before + 1;
+}
+
+const CommonLevelInfo* CommonLocationsSettings::LevelInfoByName(std::string_view levelName,
+                                                                const CommonLocationInfo*& location) const {
+    for (const CommonLocationInfo& candidate : _locationInfos) {
+        for (const CommonLevelInfo& level : candidate.LevelInfos) {
+            if (level.LevelTemplateAsset.Name() != levelName) continue;
+            location = &candidate;
+            return &level;
+        }
+    }
+    location = nullptr;
+    return nullptr;
+}
+
+void CommonLocationsSettings::Refresh() {
+    int number = 0;
+    for (CommonLocationInfo& location : _tutorialLocationInfos) location.Refresh(number);
+    _tutorialLevelsCount = number;
+    for (CommonLocationInfo& location : _locationInfos) location.Refresh(number);
+    _levelsCount = number;
+}
+
+// Only a damaged save gets to either end of the range.
+int CommonLocationsSettings::IndexAfter(int locationIndex) const {
+    if (locationIndex == std::numeric_limits<int>::max()) return static_cast<int>(_tutorialLocationInfos.size());
+    return std::max(locationIndex, 0) + 1;
+}
+
+}  // namespace knockabout

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "framework/core/states/game_state_entity.h"
+#include "framework/ui/switchable/game_state_switchable_controller.h"
+#include "support/test_world.h"
+
+namespace knockabout {
+namespace {
+
+using enum GameState;
+
+class Lobby final : public GameStateEntity<Lobby> {};
+
+struct GameStates : testing::Test {
+    TestWorld World{[](TypeRegistry& types) { types.Add<Lobby>(); }};
+    GameStateManager& States = GameStateManager::Instance();
+};
+
+TEST_F(GameStates, AChangeRunsTheFirstCallbackForItsPairAndThenTheEvent) {
+    std::string notes;
+    States.RegisterState(Menu, {None, Finish}, [&] { notes += "enter "; });
+    States.RegisterState(Menu, None, [&] { notes += "shadowed "; });
+    States.RegisterState(Game, Menu, {});
+    States.RegisterState(Game, Menu, [&] { notes += "shadowed "; });
+    States.OnGameStateChanged.Add([&](GameState state) { notes += std::string(EnumName(state)) + " "; });
+
+    for (const GameState state : {Menu, Menu, Game, Menu, Finish, Menu}) States.SetGameState(state);
+    EXPECT_EQ(notes, "enter Menu Game Menu Finish enter Menu ");
+    EXPECT_EQ(States.PrevState(), Finish);
+}
+
+TEST_F(GameStates, AnEntityShowsLateInTheFrameAndHidesAtOnce) {
+    const SceneObject* room = World
+                                  .Spawn(R"(
+children: [{name: Lobby, Lobby: {gameState: Menu, stateObject: Room, cameraType: Menu}, children: [{name: Room}]}])")
+                                  .Find("Room");
+    Lobby::Instance().DummyCall();
+    States.SetGameState(Menu);
+    EXPECT_FALSE(room->IsActive());
+    World.Step();
+    EXPECT_TRUE(room->IsActive());
+    States.SetGameState(Game);
+    EXPECT_FALSE(room->IsActive());
+}
+
+TEST_F(GameStates, PartsOfAScreenFollowTheStateWhileItIsShown) {
+    auto& controller = World.Spawn<GameStateSwitchableController>(R"(
+GameStateSwitchableController: {}
+children: [{name: Shop, GameStateSwitchableUiElement: {activeStates: [Menu, Finish]}}])");
+    const SceneObject* shop = controller.Owner().Find("Shop");
+    controller.Create();
+    controller.Show();
+    EXPECT_FALSE(shop->IsActive());
+    States.SetGameState(Menu);
+    EXPECT_TRUE(shop->IsActive());
+    controller.Hide();
+    States.SetGameState(Game);
+    EXPECT_TRUE(shop->IsActive());
+}
+
+}  // namespace
+}  // namespace knockabout
