@@ -16,6 +16,7 @@
 #include "engine/render/display.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/sdk/sdks.h"
 #include "engine/storage/preference_store.h"
 #include "engine/time/game_time.h"
 #include "engine/time/routine_scheduler.h"
@@ -44,6 +45,20 @@ TypeRegistry AllTypes(const ApplicationSetup& setup) {
     return types;
 }
 
+/// Behind a full-screen advertisement the game stands still: only real time passes, and only touches are handled.
+void RunCoveredFrame(Application& application, float realDelta, Display* display) {
+    GameTime& time = application.Time();
+    const float scale = time.Scale();
+    time.SetScale(0);
+    time.Advance(realDelta);
+    time.SetScale(scale);
+
+    application.Input().BeginFrame();
+    application.Ui().DispatchInput();
+    application.Ui().UpdateLayout();
+    if (display) application.Draw(*display);
+}
+
 }  // namespace
 
 /// Each may use those above it. None may call `App()` while it is being made.
@@ -65,6 +80,7 @@ struct Application::Systems {
     AnimationSystem Animation{};
     Renderer Rendering{};
     UiSystem Ui{Rendering};
+    Sdks Services{Setup.DataFolder};
 
     TweenRunner Tweens{};
     RoutineScheduler Routines{Time};
@@ -91,8 +107,12 @@ void Application::RunFrame(float realDelta, Display* display) {
     }
     Systems& systems = *_systems;
     realDelta += std::exchange(_timeAway, 0);
-    const int physicsSteps = systems.Time.Advance(realDelta);
     systems.Phone.Advance(realDelta);
+    systems.Services.Advance(realDelta);
+    systems.Audio.SetIsSuspended(systems.Services.IsCoveringGame());
+    if (systems.Services.IsCoveringGame()) return RunCoveredFrame(*this, realDelta, display);
+
+    const int physicsSteps = systems.Time.Advance(realDelta);
     systems.Audio.Advance(realDelta);
     systems.Assets.CompleteRequests();
 
@@ -134,7 +154,7 @@ void Application::LoadScene(std::string_view name) {
 void Application::SetPaused(bool isPaused) {
     if (std::exchange(_isPaused, isPaused) == isPaused) return;
     if (isPaused) Input().CancelTouches();
-    Audio().SetIsSuspended(isPaused);
+    if (isPaused) Audio().SetIsSuspended(true);
     GetScene().Broadcast([&](Component& component) { component.OnPause(isPaused); });
 }
 
@@ -226,6 +246,10 @@ Renderer& Application::Rendering() {
 
 UiSystem& Application::Ui() {
     return _systems->Ui;
+}
+
+Sdks& Application::GetSdks() {
+    return _systems->Services;
 }
 
 Application& App() {

@@ -23,6 +23,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/sdk/local/placeholder_ad.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
@@ -45,6 +46,9 @@ void RegisterEngineTypes(TypeRegistry& types) {
     types.Add<AudioClip>(".sound");
     types.Add<AudioMixer>(".mixer");
     types.Add<AudioSource>();
+
+    types.Add<PlaceholderAdBanner>();
+    types.Add<PlaceholderAdCard>();
 
     types.Add<BoxCollider>();
     types.Add<CapsuleCollider>();

@@ -13,6 +13,7 @@
 #include "framework/core/values/curves_storage.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/ui/switchable/game_state_switchable_controller.h"
+#include "framework/localization/localized_text.h"
 
 namespace knockabout {
 
@@ -30,6 +31,8 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     types.Add<GameStateSwitchableController>();
     types.Add<GameStateSwitchableUiElement>();
     types.Add<LocalizationManager>();
+    types.Add<LocalizationManager>();
+    types.Add<LocalizedText>();
     types.Add<NetworkManager>();
     types.Add<RandomIdStateMachine>();
     types.Add<SoundManager>();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/audio/audio_clip.h"
@@ -61,12 +62,10 @@ void AudioVoice::Stop() const {
 struct AudioSystem::Output {
     SynthesisQueue Synthesis;
     SoundBus Bus;
-    Speaker Card{Bus};
+    std::optional<Speaker> Card;
 };
 
-AudioSystem::AudioSystem(bool usesSpeaker) : _output(usesSpeaker ? std::make_unique<Output>() : nullptr) {
-    if (_output && !_output->Card.IsOpen()) _output.reset();
-}
+AudioSystem::AudioSystem(bool usesSpeaker) : _output(usesSpeaker ? std::make_unique<Output>() : nullptr) {}
 
 AudioSystem::~AudioSystem() = default;
 
@@ -96,6 +95,8 @@ void AudioSystem::Prepare(const AudioClip& clip) {
 }
 
 void AudioSystem::Advance(float realSeconds) {
+    // The sound card is left alone until the game really runs.
+    if (_output && !_output->Card && !_output->Card.emplace(_output->Bus).IsOpen()) _output.reset();
     // The first frame back takes all the time spent in the background, where the sounds stood still.
     if (std::exchange(_wasSuspended, false)) realSeconds = 0;
 
@@ -111,7 +112,7 @@ void AudioSystem::Advance(float realSeconds) {
 
 void AudioSystem::SetIsSuspended(bool isSuspended) {
     _wasSuspended |= isSuspended;
-    if (_output) _output->Card.SetIsPaused(isSuspended);
+    if (_output && _output->Card) _output->Card->SetIsPaused(isSuspended);
 }
 
 }  // namespace knockabout

@@ -55,8 +55,9 @@ public:
     /// The names of the latest clips started, oldest first.
     const std::deque<std::string>& History() const { return _history; }
 
-    /// Called by the application once a frame, and as it goes to the background and returns.
+    /// Called by the application once a frame.
     void Advance(float realSeconds);
+    /// Holds every sound while the game is in the background or behind an advertisement.
     void SetIsSuspended(bool isSuspended);
 
 private:

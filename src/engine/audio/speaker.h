@@ -18,7 +18,7 @@ public:
     void SetIsPaused(bool isPaused);
 
 private:
-    bool _hasSubsystem;
+    bool _hasSubsystem = false;
     std::uint32_t _device = 0;
 };
 

@@ -42,7 +42,14 @@ public:
         }
     }
 
-    /// Whether some field was there with a value of another type.
+    /// A field without which the JSON is not this record at all.
+    template <class T>
+    void RequiredField(std::string_view name, T& field) {
+        _hasFailed |= _source && !_source->Find(name);
+        Field(name, field);
+    }
+
+    /// Whether a field was of another type, or a required one missing.
     bool HasFailed() const { return _hasFailed; }
 
 private:

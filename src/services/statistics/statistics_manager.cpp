@@ -4,6 +4,8 @@
 
 #include "engine/application.h"
 #include "engine/storage/save_store.h"
+#include "framework/core/states/game_container.h"
+#include "framework/ui/texts_settings.h"
 
 namespace knockabout {
 namespace {
@@ -125,6 +127,10 @@ CurrentLevelAnalyticsInfo StatisticsManager::LastLevelAnalyticsInfo() const {
 
 void StatisticsManager::SetLastLevelAnalyticsInfo(const CurrentLevelAnalyticsInfo& info) {
     App().Saves().Save(LastLevelAnalyticsInfoKey, info);
+}
+
+std::string StatisticsManager::PlayerName() const {
+    return App().Saves().Load(PlayerNameKey, GameContainer::Instance().GetTextsSettings().PlayerDefaultName);
 }
 
 void StatisticsManager::SetPlayerName(const std::string& name) {

@@ -1,0 +1,60 @@
+#include "services/consent/privacy_policy_manager.h"
+
+#include <algorithm>
+
+#include "engine/application.h"
+#include "engine/storage/preference_store.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "services/remote/location_manager.h"
+
+namespace knockabout {
+
+void PrivacyPolicySettings::Describe(Fields<PrivacyPolicySettings>& fields) {
+    fields.Add("countriesWithPrivacy", &PrivacyPolicySettings::_countriesWithPrivacy);
+    fields.Add("policyTexts", &PrivacyPolicySettings::_policyTexts);
+}
+
+bool PrivacyPolicySettings::ContainsCountry(const std::string& country) const {
+    return std::ranges::find(_countriesWithPrivacy, country) != _countriesWithPrivacy.end();
+}
+
+void PrivacyPolicyManager::Describe(Fields<PrivacyPolicyManager>& fields) {
+    fields.Add("privacyPolicySettings", &PrivacyPolicyManager::_privacyPolicySettings).Required();
+}
+
+bool PrivacyPolicyManager::IsAccepted() const {
+    return App().Saves().Load(AcceptStorageKey, false);
+}
+
+void PrivacyPolicyManager::SetIsAccepted(bool isAccepted) {
+    App().Saves().Save(AcceptStorageKey, isAccepted);
+}
+
+void PrivacyPolicyManager::RemoveData() {
+    App().Preferences().Clear();
+    App().Saves().DeleteAllFiles();
+}
+
+void PrivacyPolicyManager::CheckWith(const std::string& popupName) {
+    if (IsAccepted()) return OnAccepted.Raise();
+    LocationManager::Instance().GetGeographicalCoordinates([this, popupName](const GeoDataInfo& place) {
+        if (_privacyPolicySettings->ContainsCountry(place.Country)) {
+            Ask(popupName);
+        } else {
+            OnAccepted.Raise();
+        }
+    });
+}
+
+void PrivacyPolicyManager::Ask(const std::string& popupName) {
+    PrivacyPolicyPopupInfo info;
+    info.Texts = _privacyPolicySettings->PolicyTexts();
+    info.AcceptCallback = [this] {
+        SetIsAccepted(true);
+        OnAccepted.Raise();
+    };
+    ScreensManager& screens = ScreensManager::Instance();
+    screens.ShowPopup(dynamic_cast<PrivacyPolicyPopup*>(screens.GetScreen(popupName)), info);
+}
+
+}  // namespace knockabout
