@@ -4,6 +4,7 @@ namespace knockabout {
 
 void RegisterGameTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
+    RegisterInterfaceTypes(types);
     RegisterServicesTypes(types);
     RegisterGameplayTypes(types);
     RegisterMetagameTypes(types);

@@ -9,6 +9,7 @@ void RegisterGameTypes(TypeRegistry& types);
 
 // One file for each layer.
 void RegisterFrameworkTypes(TypeRegistry& types);
+void RegisterInterfaceTypes(TypeRegistry& types);
 void RegisterServicesTypes(TypeRegistry& types);
 void RegisterGameplayTypes(TypeRegistry& types);
 void RegisterMetagameTypes(TypeRegistry& types);

@@ -79,7 +79,7 @@ private:
     ObjectsSwitcher _showObjectsSwitcher;
     ObjectsSwitcher _showObjectsSwitcherWithScreenComponents;
     bool _shouldAlwaysHideWithoutAnimation = false;
-    bool _shouldControlIncativeComponents = false;
+    bool _shouldControlIncativeComponents = true;
     std::vector<Ref<ScreenControlElementBase>> _controlElements;
     std::vector<Ref<ScreenBase>> _dependencyScreens;
 

@@ -1,0 +1,31 @@
+#include "framework/ui/toasts/toast_manager.h"
+
+#include "engine/fields/fields.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "framework/ui/toasts/toast_popup.h"
+
+namespace knockabout {
+
+bool TextualToastImplementation::TryShow(const ToastInfoBase& toastInfo) {
+    const auto* info = dynamic_cast<const TextualToastInfo*>(&toastInfo);
+    if (!info) return false;
+    if (!_popup) _popup = ScreensManager::Instance().GetScreen<ToastPopup>();
+    if (!_popup) return false;
+    if (!_popup->IsActive() || _popup->IsHiding()) ScreensManager::Instance().ShowPopup(_popup.Get());
+    _popup->ShowToast(*info);
+    return true;
+}
+
+void ToastManager::Describe(Fields<ToastManager>& fields) {
+    fields.Add("container", &ToastManager::_container).Required();
+    fields.Add("implementations", &ToastManager::_implementations);
+}
+
+void ToastManager::ShowToast(const ToastInfoBase* info) {
+    if (!info) return;
+    for (const auto& implementation : _implementations) {
+        if (implementation->TryShow(*info)) return;
+    }
+}
+
+}  // namespace knockabout
