@@ -24,10 +24,18 @@ if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
-# Sets `variable` to every source file under the given folders.
+# Sets `variable` to every source file under the given folders. With CMAKE_UNITY_BUILD the files of one folder are
+# compiled together, which makes a first build several times quicker; names private to a file must then differ within
+# its folder.
 function(knockabout_sources variable)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH folder)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        string(MAKE_C_IDENTIFIER ${folder} group)
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+    endforeach()
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -36,6 +44,7 @@ endfunction()
 function(knockabout_target target)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${target} PRIVATE fmt::fmt glm::glm)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
     get_target_property(type ${target} TYPE)
     if(type STREQUAL "EXECUTABLE" AND NOT ARGN)
         return()

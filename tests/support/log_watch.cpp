@@ -5,13 +5,12 @@
 namespace knockabout {
 
 LogWatch::LogWatch()
-    : _outer(Log::SetSink([this](Log::Level level, std::string_view message) {
+    : _tap([this](Log::Level level, std::string_view message) {
           (level == Log::Level::Error ? _errors : _messages).emplace_back(message);
-      })) {}
+      }) {}
 
 LogWatch::~LogWatch() {
     constexpr std::size_t MostShown = 5;
-    Log::SetSink(_outer);
     for (std::size_t i = 0; i < std::min(_errors.size(), MostShown); ++i) ADD_FAILURE() << "Logged: " << _errors[i];
 }
 

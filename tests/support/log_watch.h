@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "support/log_tap.h"
 
 namespace knockabout {
 
@@ -23,7 +23,7 @@ public:
 private:
     std::vector<std::string> _errors;
     std::vector<std::string> _messages;
-    Log::Sink _outer;
+    LogTap _tap;
 };
 
 }  // namespace knockabout

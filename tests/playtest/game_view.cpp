@@ -1,0 +1,153 @@
+#include "playtest/game_view.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/enums.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
+#include "engine/time/game_time.h"
+#include "engine/ui/ui_system.h"
+#include "framework/core/states/game_state_manager.h"
+#include "framework/core/utils/component_utils.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "metagame/resources/currencies.h"
+
+namespace knockabout {
+namespace {
+
+using Value = nlohmann::ordered_json;
+
+double Rounded(float number) {
+    return std::round(number * 1000.0) / 1000;
+}
+
+Value FightersAsJson() {
+    Value list = Value::array();
+    for (const FighterView& fighter : Fighters()) {
+        list.push_back({{"team", fighter.IsPlayer ? "Player" : "Enemy"},
+                        {"health", Rounded(fighter.Health)},
+                        {"x", Rounded(fighter.Center.x)},
+                        {"y", Rounded(fighter.Center.y)},
+                        {"z", Rounded(fighter.Center.z)},
+                        {"down", fighter.IsDown}});
+    }
+    return list;
+}
+
+Value TargetsAsJson() {
+    Value names = Value::array();
+    for (const Target& target : Targets()) names.push_back(target.Name);
+    return names;
+}
+
+struct StateEntry {
+    std::string_view Key;
+    Value (*Read)(int errorCount);
+};
+
+constexpr StateEntry StateEntries[] = {
+    {"state", [](int) -> Value { return GameStateName(); }},
+    {"screen", [](int) -> Value { return ScreenName(); }},
+    {"popups", [](int) -> Value { return PopupNames(); }},
+    {"blocked", [](int) -> Value { return IsInputBlocked(); }},
+    {"timeScale", [](int) -> Value { return Rounded(App().Time().Scale()); }},
+    {"level", [](int) -> Value { return LevelName(); }},
+    {"completed", [](int) -> Value { return CompletedLevels(); }},
+    {"coins", [](int) -> Value { return Coins(); }},
+    {"objects", [](int) -> Value { return App().GetScene().ObjectCount(); }},
+    {"errors", [](int errorCount) -> Value { return errorCount; }},
+    {"targets", [](int) { return TargetsAsJson(); }},
+    {"fighters", [](int) { return FightersAsJson(); }},
+};
+
+bool Matches(const Value& held, const std::string& value) {
+    if (held.is_array()) return std::ranges::any_of(held, [&](const Value& item) { return Matches(item, value); });
+    return held.is_string() ? held == value : held == Value::parse(value, nullptr, false);
+}
+
+}  // namespace
+
+std::vector<Target> Targets() {
+    std::vector<Target> targets;
+    for (const TouchTarget& target : App().Ui().TouchTargets()) {
+        targets.push_back({ComponentUtils::OriginalName(*target.Receiver), target.ScreenPoint});
+    }
+
+    std::map<std::string, int> uses;
+    for (Target& target : targets) {
+        std::erase(target.Name, ' ');
+        if (const int use = ++uses[target.Name]; use > 1) target.Name += fmt::format(".{}", use);
+    }
+    return targets;
+}
+
+std::optional<Target> FindTarget(std::string_view name) {
+    const std::vector<Target> targets = Targets();
+    const auto found = std::ranges::find(targets, name, &Target::Name);
+    return found == targets.end() ? std::nullopt : std::optional(*found);
+}
+
+std::vector<FighterView> Fighters() {
+    return {};
+}
+
+std::string GameStateName() {
+    return std::string(
+        EnumName(GameStateManager::HasInstance() ? GameStateManager::Instance().GetGameState() : GameState::None));
+}
+
+std::string ScreenName() {
+    const ScreenBase* screen = ScreensManager::HasInstance() ? ScreensManager::Instance().GetCurrentScreen() : nullptr;
+    return screen ? screen->ScreenName() : "";
+}
+
+std::vector<std::string> PopupNames() {
+    std::vector<std::string> names;
+    if (!ScreensManager::HasInstance()) return names;
+    for (const Ref<PopupBase>& popup : ScreensManager::Instance().ShowedPopups()) {
+        if (!popup.As<UiBlocker>()) names.push_back(popup->ScreenName());
+    }
+    return names;
+}
+
+bool IsInputBlocked() {
+    return ScreensManager::HasInstance() && ScreensManager::Instance().IsUiBlocked();
+}
+
+std::string LevelName() {
+    return "";
+}
+
+bool IsFightRunning() {
+    return false;
+}
+
+int CompletedLevels() {
+    return App().Saves().Load("completed_levels_count", 0);
+}
+
+int Coins() {
+    if (MainMoneyHandler::HasInstance()) return MainMoneyHandler::Instance().Balance();
+    return App().Saves().File(Wallet::SaveFilePath).Load("CURRENCY_MAIN", 0);
+}
+
+std::string StateAsJson(int errorCount) {
+    Value state;
+    for (const StateEntry& entry : StateEntries) state[std::string(entry.Key)] = entry.Read(errorCount);
+    return state.dump(-1, ' ', false, Value::error_handler_t::replace);
+}
+
+bool IsStateKey(std::string_view key) {
+    return std::ranges::count(StateEntries, key, &StateEntry::Key) > 0;
+}
+
+bool StateHas(std::string_view key, const std::string& value, int errorCount) {
+    const auto* entry = std::ranges::find(StateEntries, key, &StateEntry::Key);
+    return entry != std::end(StateEntries) && Matches(entry->Read(errorCount), value);
+}
+
+}  // namespace knockabout
