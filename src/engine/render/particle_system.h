@@ -71,6 +71,8 @@ public:
     std::span<Particle> Particles() { return _particles; }
     int ParticleCount() const { return static_cast<int>(_particles.size()); }
     int MaxParticles() const { return _maxParticles; }
+    /// Seconds of emitting, or of one loop.
+    float Duration() const { return _duration; }
 
     bool UsesRealTime() const { return _usesRealTime; }
     void SetUsesRealTime(bool usesRealTime) { _usesRealTime = usesRealTime; }

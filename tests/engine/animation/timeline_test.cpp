@@ -22,6 +22,7 @@ class TimelineTest : public testing::Test {
 protected:
     TimelineTest() {
         World.AddFile("Stage/Anvil.template", "{}");
+        World.AddFile("Stage/Slam.sound", "layers: [{pitch: 90, length: 0.2}]");
         World.AddFile("Stage/Hop.clip", "tracks: {position.y: {0: ~, 1: 4}}");
         Player.SetTimeline(&World.Make<Timeline>(R"(
 props: [Stage/Anvil]
@@ -30,7 +31,7 @@ clips:
   - {at: 1, on: Hero, clip: {tracks: {position.y: {0: ~, 1: 0}}}}
   - {at: 0, on: Hero, clip: Stage/Hop, speed: 2}
 active: {Sparks: [1, 1.8]}
-sounds: {0: Sounds/Slam}
+sounds: {0: Stage/Slam}
 markers: {0.2: Cue, 0.3: Finale, 2: Cue}
 )",
                                                  ".timeline"));
