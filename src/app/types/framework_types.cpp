@@ -1,10 +1,18 @@
 #include "app/types/game_types.h"
 
 #include "engine/fields/fields.h"
+#include "framework/animation/animation_event_handlers.h"
 #include "framework/animation/state_behaviours.h"
 #include "framework/audio/audio_source_pool.h"
 #include "framework/audio/audio_source_unit.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/components/build_objects_linker.h"
+#include "framework/components/dynamic_scale_component.h"
+#include "framework/components/followers.h"
+#include "framework/components/lifetimes.h"
+#include "framework/components/renderer_setup.h"
+#include "framework/components/skinned_mesh_fixer.h"
+#include "framework/components/transform_interpolator.h"
 #include "framework/core/device/device_specific_settings.h"
 #include "framework/core/device/network_manager.h"
 #include "framework/core/pools/child_template_entity.h"
@@ -21,24 +29,45 @@ void RegisterFrameworkTypes(TypeRegistry& types) {
     // By name.
     types.Add<AudioSourcePool>();
     types.Add<AudioSourceUnit>();
+    types.Add<AnimationGroupEventHandler>();
+    types.Add<AnimationKeysEventHandler>();
+    types.Add<AnimationSoundsEventHandler>();
+    types.Add<AttachedObject>();
+    types.Add<AutoDestroyObject>();
     types.Add<BodyTimeScaleHandler>();
+    types.Add<BuildObjectsLinker>();
     types.Add<ChildTemplateEntity>();
     types.Add<CommonChildTemplateInfo>();
     types.Add<CurvesStorage>();
     types.Add<DefaultChildTemplateInfo>();
     types.Add<DeviceSpecificSettingsStorage>();
+    types.Add<DynamicScaleComponent>();
     types.Add<GameContainer>();
     types.Add<GameStateSwitchableController>();
     types.Add<GameStateSwitchableUiElement>();
     types.Add<LocalizationManager>();
     types.Add<LocalizationManager>();
     types.Add<LocalizedText>();
+    types.Add<LookAtCameraObject>();
+    types.Add<MaterialCloner>();
     types.Add<NetworkManager>();
+    types.Add<PersistentSceneObject>();
     types.Add<RandomIdStateMachine>();
     types.Add<SoundManager>();
     types.Add<StateAnimatorListener>();
     types.Add<StateMachineCustomBehaviour>();
     types.Add<TimeScaleHandler>();
+    types.Add<SkinnedMeshFixer>();
+    types.Add<SortingOrder>();
+    types.Add<StateAnimatorListener>();
+    types.Add<StateMachineCustomBehaviour>();
+    types.Add<TimeScaleHandler>();
+    types.Add<AudioSourcePool>();
+    types.Add<AudioSourceUnit>();
+    types.Add<LocalizationManager>();
+    types.Add<SoundManager>();
+    types.Add<TransformInterpolator>();
+    types.Add<VectorDynamicsSettings>();
 }
 
 }  // namespace knockabout

@@ -8,21 +8,39 @@
 #include "gameplay/characters/skins/player_character_visual.h"
 #include "gameplay/levels/finish/successful_action_settings.h"
 #include "gameplay/screens/successful_action_ui_controller.h"
+#include "gameplay/effects/animation_effect_event_handler.h"
+#include "gameplay/effects/effect_spawner.h"
+#include "gameplay/effects/particle_groups.h"
+#include "gameplay/levels/props/breakable_object.h"
+#include "gameplay/levels/props/sound_3d_sfx_source.h"
+#include "gameplay/levels/props/weapon_pickups.h"
+#include "gameplay/weapons/weapon_settings.h"
 
 namespace knockabout {
 
 void RegisterGameplayTypes(TypeRegistry& types) {
     // By name.
     types.Add<AnchoredPositionSuccessfulActionUiController>();
+    types.Add<AnimationEffectEventHandler>();
+    types.Add<BreakableObject>();
     types.Add<CameraController>();
     types.Add<CharacterMeshRendererSkinController>();
     types.Add<CharacterObjectsSkinController>();
     types.Add<CharacterVisualPart>();
     types.Add<CharactersComboSkinController>();
+    types.Add<CompleteParticles>();
+    types.Add<Effect>();
+    types.Add<EffectSpawner>();
+    types.Add<ParticleContainer>();
     types.Add<PlayerCharacterVisual>();
     types.Add<PlayerCharacterVisualAnimatorController>();
     types.Add<RotationSuccessfulActionUiController>();
     types.Add<SuccessfulActionSettings>();
+    types.Add<ScriptableEffectSpawner>();
+    types.Add<SelectionWeaponController>();
+    types.Add<SelectionWeaponTrigger>();
+    types.Add<Sound3dSfxSource>();
+    types.Add<WeaponSettings>();
 }
 
 }  // namespace knockabout
