@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/draw_queue.h"
+#include "engine/render/pass/draw_queue.h"
 #include "engine/scene/component.h"
 
 namespace knockabout {
