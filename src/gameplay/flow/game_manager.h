@@ -8,14 +8,14 @@
 namespace knockabout {
 
 class CharacterCountrySettings;
-struct CountryInfo;
+struct CharacterCountryInfo;
 
 /// Boots the game: it stands in the start scene, and its first frame wakes the other managers in their order.
 class GameManager final : public SceneSingleton<GameManager> {
 public:
     static void Describe(Fields<GameManager>& fields);
 
-    CountryInfo RandomCountryInfo() const;
+    CharacterCountryInfo RandomCountryInfo() const;
 
     void OnStart() override;
 

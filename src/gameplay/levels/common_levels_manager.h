@@ -3,11 +3,11 @@
 #include "framework/core/singletons/data_saver_base.h"
 #include "gameplay/levels/common_create_level_info.h"
 #include "gameplay/levels/common_level.h"
+#include "services/analytics/analytics_implementation.h"
 #include "services/statistics/level_records.h"
 
 namespace knockabout {
 
-class AnalyticsParameters;
 class CommonLocationsSettings;
 
 /// The director: picks the level from the saved progress, creates and starts it, takes its result, reports it, and
