@@ -7,6 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/enums.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
 #include "engine/time/game_time.h"
@@ -14,6 +17,8 @@
 #include "framework/core/states/game_state_manager.h"
 #include "framework/core/utils/component_utils.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "metagame/factory/panel/clickable_buttons_controller.h"
+#include "metagame/factory/panel/reward_panel_item_element.h"
 #include "metagame/resources/currencies.h"
 
 namespace knockabout {
@@ -42,6 +47,24 @@ Value TargetsAsJson() {
     Value names = Value::array();
     for (const Target& target : Targets()) names.push_back(target.Name);
     return names;
+}
+
+std::string ConveyorName(const PanelItemElement& element) {
+    const auto* part = dynamic_cast<const RewardPanelItemElement*>(&element);
+    if (!part) return "Play";
+    return (part->RewardItemInfo().Type == FactoryRewardItemType::Ad ? "Epic:" : "Part:") + part->Reward()->Id();
+}
+
+void AddConveyorTargets(std::vector<Target>& targets) {
+    const Camera* camera = App().Rendering().WorldCamera();
+    if (!camera) return;
+    for (const ClickableButtonsController* reader : App().GetScene().FindComponents<ClickableButtonsController>()) {
+        for (const PanelItemElement* element : reader->Owner().GetComponentsInChildren<PanelItemElement>()) {
+            const Vector2 point = camera->WorldToScreenPoint(element->GetComponent<Collider>()->GetBounds().Center);
+            if (Rect{Vector2(0), App().ScreenSize()}.Contains(point) && reader->ElementAt(point) == element)
+                targets.push_back({ConveyorName(*element), point});
+        }
+    }
 }
 
 struct StateEntry {
@@ -76,6 +99,7 @@ std::vector<Target> Targets() {
     for (const TouchTarget& target : App().Ui().TouchTargets()) {
         targets.push_back({ComponentUtils::OriginalName(*target.Receiver), target.ScreenPoint});
     }
+    AddConveyorTargets(targets);
 
     std::map<std::string, int> uses;
     for (Target& target : targets) {

@@ -10,6 +10,8 @@
 #include "framework/core/utils/list_utills.h"
 #include "metagame/resources/saturate.h"
 #include "metagame/skins/skin_reward_so.h"
+#include "services/analytics/analytics_keys.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace knockabout {
 namespace {
@@ -96,7 +98,7 @@ void SkinInventory::CheckDefaultPurchased() {
 
     for (const Ref<RewardSO>& reward : _defaultSkins) {
         ISkinReward* skin = reward.As<ISkinReward>();
-        if (skin) skin->SetUnlockType("default");
+        if (skin) skin->SetUnlockType(AnalyticsKeys::Skins::UnlockSkinTypes::Default);
         reward->Collect();
         if (!skin) continue;
         skin->SetIsDefault(true);
@@ -132,8 +134,19 @@ void SkinInventory::AddSkin(const SkinValue& skin) {
     RemoveSkinFromProgress(skin.SkinId);
     if (!isDefault) {
         SkinCollected(*asset);
+        ReportUnlock(*asset, skin.UnlockType);
     }
     App().Saves().Save(Prefix() + PurchasedKey, _purchasedSkins);
+}
+
+void SkinInventory::ReportUnlock(const SkinRewardSO& skin, const std::string& unlockType) const {
+    namespace Keys = AnalyticsKeys::Skins;
+    AnalyticsManager::Instance().SendEvent(Keys::SkinUnlock,
+                                           {{Keys::SkinType, ToLower(skin.RewardType())},
+                                            {Keys::SkinName, ToLower(skin.Id())},
+                                            {Keys::SkinRarity, skin.GetSkinRarity()},
+                                            {Keys::UnlockType, unlockType.empty() ? "debug" : unlockType}},
+                                           AnalyticsType::CustomEvents);
 }
 
 void SkinInventory::RemoveResource(const SkinValue& removeData) {

@@ -91,6 +91,7 @@ protected:
 
 private:
     void AddSkin(const SkinValue& skin);
+    void ReportUnlock(const SkinRewardSO& skin, const std::string& unlockType) const;
 
     Rewards _defaultSkins;
     Rewards _availableSkins;

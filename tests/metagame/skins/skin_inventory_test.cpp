@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,22 @@ TEST_F(Skins, VideosAddUpAcrossRestartsUntilTheSkinIsWon) {
     Skin("Viking").Collect(video, true);
     EXPECT_EQ(Skin("Viking").CurrentSkinState(), SkinState::Unlocked);
     EXPECT_EQ(Skin("Viking").GetSkinProgressInfo(SkinGetType::Ads), SkinProgressInfo());
+}
+
+TEST_F(Skins, EachNewSkinButTheDefaultIsReportedOnce) {
+    Skin("Viking").Collect({500, SkinGetType::MainCurrency, "specific_currency"}, true);
+    Skin("Viking").Collect();
+    Skin("later").Collect();
+    _world.Restart();
+
+    std::ifstream file(_world.DataFolder() / "analytics.jsonl");
+    std::vector<std::string> events;
+    for (std::string line; std::getline(file, line);) events.push_back(line);
+    const auto unlock = [](const std::string& name, const std::string& how) {
+        return R"({"event":"skin_unlock","parameters":{"skin_type":"sets","skin_name":")" + name +
+               R"(","skin_rarity":"common","unlock_type":")" + how + R"("}})";
+    };
+    EXPECT_EQ(events, (std::vector{unlock("viking", "specific_currency"), unlock("later", "debug")}));
 }
 
 TEST_F(Skins, AnUnknownSkinCannotBeOwned) {

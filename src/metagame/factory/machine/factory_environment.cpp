@@ -1,0 +1,74 @@
+#include "metagame/factory/machine/factory_environment.h"
+
+#include "engine/animation/animator.h"
+#include "engine/fields/fields.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "gameplay/characters/skins/characters_combo_skin_controller.h"
+#include "gameplay/characters/skins/player_character_visual.h"
+#include "metagame/skins/skin_handlers.h"
+
+namespace knockabout {
+
+void FactoryEnvironmentAnimatorHandler::OnAnimationEvent(std::string_view name) {
+    if (name == "OnStateHidden") OnStateHidden();
+}
+
+void CapsuleEnvironmentAnimatorHandler::OnAnimationEvent(std::string_view name) {
+    if (name == "Complete") Complete();
+}
+
+void FactoryEnvironment::Describe(Fields<FactoryEnvironment>& fields) {
+    using Self = FactoryEnvironment;
+    fields.Add("environmentAnimator", &Self::_environmentAnimator).Required();
+    fields.Add("environmentAnimatorHandler", &Self::_environmentAnimatorHandler).Required();
+    fields.Add("capsuleAnimator", &Self::_capsuleAnimator).Required();
+    fields.Add("capsuleEnvironmentAnimatorHandler", &Self::_capsuleEnvironmentAnimatorHandler).Required();
+    fields.Add("playerCharacterVisual", &Self::_playerCharacterVisual).Required();
+    fields.Add("capsuleStartSound", &Self::_capsuleStartSound).Required();
+    fields.Add("capsuleChangeSkinSound", &Self::_capsuleChangeSkinSound).Required();
+}
+
+void FactoryEnvironment::Dispose() {
+    _environmentAnimatorHandler->OnStateHiddenEvent.RemoveAll(this);
+    _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
+}
+
+void FactoryEnvironment::SetState(MenuState state, MenuState prevState) {
+    _state = state;
+    if (prevState == MenuState::None) return ApplyCurrentState();
+    if (state != MenuState::SetsShop && prevState != MenuState::SetsShop) return;
+
+    _environmentAnimatorHandler->OnStateHiddenEvent.Add(
+        this, &FactoryEnvironment::EnvironmentAnimatorHandlerOnStateHiddenEvent);
+    _environmentAnimator->SetTrigger(HideStateAnimatorParameter);
+}
+
+void FactoryEnvironment::ApplyCurrentState() {
+    _environmentAnimator->SetInteger(StateAnimatorParameter, static_cast<int>(_state));
+}
+
+void FactoryEnvironment::SelectSkin() {
+    if (_state != MenuState::SetsShop) return;
+    ScreensManager::Instance().BlockUi();
+    _capsuleAnimator->SetTrigger(SelectSkinAnimatorParameter);
+    _capsuleEnvironmentAnimatorHandler->OnComplete.Add(
+        this, &FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete);
+    SoundManager::Instance().PlaySfx(_capsuleStartSound);
+}
+
+void FactoryEnvironment::EnvironmentAnimatorHandlerOnStateHiddenEvent() {
+    _environmentAnimatorHandler->OnStateHiddenEvent.RemoveAll(this);
+    ApplyCurrentState();
+    _environmentAnimator->SetTrigger(StateChangeAnimatorParameter);
+}
+
+void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete() {
+    ScreensManager::Instance().UnBlockUi();
+    _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
+    const ISkinReward& set = SetsSkinResourceHandler::Instance().UsedSkinReward();
+    _playerCharacterVisual->ComboSkinController().SetSkin(set.GetSkinInfo(), false);
+    SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
+}
+
+}  // namespace knockabout

@@ -1,0 +1,173 @@
+#include "metagame/factory/menu_game_state_entity.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/animation/animator.h"
+#include "engine/fields/fields.h"
+#include "engine/render/camera.h"
+#include "gameplay/camera/camera_controller.h"
+#include "gameplay/characters/skins/character_mesh_renderer_skin_controller.h"
+#include "gameplay/characters/skins/characters_combo_skin_controller.h"
+#include "gameplay/characters/skins/player_character_visual.h"
+#include "gameplay/flow/local_game_state_manager.h"
+#include "gameplay/levels/finish/fatality_game_state_entity.h"
+#include "metagame/factory/machine/factory.h"
+#include "metagame/factory/machine/factory_environment.h"
+#include "metagame/factory/menu_screen.h"
+#include "metagame/skins/skin_handlers.h"
+#include "services/statistics/statistics_manager.h"
+
+namespace knockabout {
+namespace {
+
+const FactoryInventory& InventoryOf(SkinType slot) {
+    if (slot == SkinType::Legs) return LegsResourceHandler::Instance();
+    return HandsResourceHandler::Instance();
+}
+
+}  // namespace
+
+void MenuGameStateEntity::StateInfo::Describe(Fields<StateInfo>& fields) {
+    fields.Add("menuState", &StateInfo::MenuState);
+    fields.Add("cameraType", &StateInfo::CameraType).Required();
+    fields.Add("cameraPoint", &StateInfo::CameraPoint).Required();
+}
+
+void MenuGameStateEntity::Describe(Fields<MenuGameStateEntity>& fields) {
+    using Self = MenuGameStateEntity;
+    fields.Inherit<GameStateEntity<Self>>();
+    // Epic parts are first offered after this many completed levels, and then after every so many more.
+    fields.Add("startLevelIndexForEpic", &Self::_startLevelIndexForEpic);
+    fields.Add("frequencyLevelIndexForEpic", &Self::_frequencyLevelIndexForEpic).AtLeast(1);
+    fields.Add("emptySkinTemplate", &Self::_emptySkinTemplate).Required();
+    fields.Add("factory", &Self::_factory).Required();
+    fields.Add("characterVisual", &Self::_characterVisual).Required();
+    fields.Add("panel", &Self::_panel).Required();
+    fields.Add("factoryEnvironment", &Self::_factoryEnvironment).Required();
+    fields.Add("cameraController", &Self::_cameraController).Required();
+    fields.Add("rewardsFactoryInfos", &Self::_rewardsFactoryInfos);
+    fields.Add("playFactoryInfo", &Self::_playFactoryInfo);
+    fields.Add("stateInfos", &Self::_stateInfos);
+}
+
+void MenuGameStateEntity::Validate() const {
+    for (const MenuState state : {MenuState::Factory, MenuState::SetsShop, MenuState::FatalityShop}) {
+        if (std::ranges::count(_stateInfos, state, &StateInfo::MenuState) == 0)
+            RefuseField("stateInfos", "has no entry for " + std::string(EnumName(state)));
+    }
+}
+
+void MenuGameStateEntity::SetCurrentState(MenuState state) {
+    if (state == _currentState) return;
+    const MenuState previous = std::exchange(_currentState, state);
+    ApplyNewMenuState(state, previous);
+}
+
+void MenuGameStateEntity::Show() {
+    GameStateEntity::Show();
+    HandsResourceHandler::Instance().UseDefault();
+    LegsResourceHandler::Instance().UseDefault();
+
+    _panel->SetFactory(*_factory);
+    _panel->Initialize();
+    _characterVisual->ComboSkinController().ClearSkin();
+    _characterVisual->Initialize();
+    _factory->SetPlayerCharacterVisual(*_characterVisual);
+    _factory->Initialize();
+    _factoryEnvironment->Initialize();
+
+    SetupPanel();
+    _panel->OnItemSelected.Add(this, &MenuGameStateEntity::PanelOnItemSelected);
+    _panel->OnItemActivated.Add(this, &MenuGameStateEntity::PanelOnItemActivated);
+    _panel->OnLastItemActivated.Add(this, &MenuGameStateEntity::PanelOnLastItemActivated);
+
+    SetCurrentState(MenuState::Factory);
+    _cameraController->Initialize();
+    _cameraController->Refresh();
+}
+
+void MenuGameStateEntity::Hide() {
+    GameStateEntity::Hide();
+    _factory->Dispose();
+    _characterVisual->Dispose();
+    _factoryEnvironment->Dispose();
+    _panel->OnItemSelected.RemoveAll(this);
+    _panel->OnItemActivated.RemoveAll(this);
+    _panel->OnLastItemActivated.RemoveAll(this);
+    _panel->Dispose();
+}
+
+void MenuGameStateEntity::SkipCurrent() {
+    _panel->CompleteCurrentPanel();
+    _panel->MoveToNextPanel();
+}
+
+void MenuGameStateEntity::SetupPanel() {
+    const long long sinceFirstOffer =
+        static_cast<long long>(StatisticsManager::Instance().CompletedLevelsCount()) - _startLevelIndexForEpic;
+    const bool hasEpic = sinceFirstOffer >= 0 && sinceFirstOffer % _frequencyLevelIndexForEpic == 0;
+    const auto& limbs = _characterVisual->ComboSkinController().MeshRendererSkinController().SkinContainers();
+
+    FactoryPanelSetupInfo run{_characterVisual, {}};
+    for (RewardsFactoryPanelItemSetupInfo& row : _rewardsFactoryInfos) {
+        FactoryPanelRewardItemsInfo dealt = InventoryOf(row.SkinType).GetFactoryRewards(row.RewardsCount, hasEpic);
+        row.Rewards = std::move(dealt.Rewards);
+        row.Reserves = std::move(dealt.Reserves);
+        row.PlayerCharacterVisual = _characterVisual;
+        row.SetConstraintsWeight(0, false);
+        row.SetupDuplicates(*_emptySkinTemplate, limbs);
+        run.PanelItemSetupInfos.push_back(&row);
+    }
+    _playFactoryInfo.PlayerCharacterVisual = _characterVisual;
+    _playFactoryInfo.PlayCallback = [this] { FinishCollect(); };
+    run.PanelItemSetupInfos.push_back(&_playFactoryInfo);
+    _panel->Setup(std::move(run));
+}
+
+void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState prevState) {
+    _factoryEnvironment->SetState(currentState, prevState);
+    if (prevState == MenuState::FatalityShop) SwitchFatalityState(false);
+
+    const auto view = std::ranges::find(_stateInfos, currentState, &StateInfo::MenuState);
+    if (view != _stateInfos.end()) {
+        _cameraController->SetCurrentTarget(view->CameraPoint);
+        _cameraController->SetNewCameraInfo(view->CameraType);
+    }
+
+    if (currentState == MenuState::Factory) {
+        if (prevState != MenuState::None) _panel->SwitchPanelAvailable(true);
+        ScreensManager::Instance().ShowScreen<MenuScreen>();
+    } else if (currentState == MenuState::FatalityShop) {
+        SwitchFatalityState(true);
+    }
+}
+
+void MenuGameStateEntity::SwitchFatalityState(bool isFatality) {
+    _cameraController->CurrentCamera().SetEnabled(!isFatality);
+    FatalityGameStateEntity::Instance().SwitchFatalityState(isFatality);
+}
+
+void MenuGameStateEntity::FinishCollect() {
+    LocalGameStateManager::Instance().ShowTransition(GameState::Game);
+}
+
+void MenuGameStateEntity::PanelOnItemSelected(IFactoryReward* factoryReward) {
+    _factory->PlaySelect(factoryReward);
+    // Lent for one fight: the part is equipped, but does not become the player's.
+    if (factoryReward) factoryReward->Use();
+}
+
+void MenuGameStateEntity::PanelOnItemActivated(FactoryPanelItemSetupInfoBase& itemInfo) {
+    _factory->ItemActivated(itemInfo);
+}
+
+void MenuGameStateEntity::PanelOnLastItemActivated() {
+    _characterVisual->GetAnimatorController().GetAnimator().SetTrigger(ReadyTriggerName);
+}
+
+void MenuGameStateEntity::SkinScreenOnSectionButtonSelected() {
+    _factoryEnvironment->SelectSkin();
+}
+
+}  // namespace knockabout

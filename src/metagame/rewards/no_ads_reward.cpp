@@ -1,0 +1,17 @@
+#include "metagame/rewards/no_ads_reward.h"
+
+#include "engine/fields/fields.h"
+#include "services/ads/advertisement_manager.h"
+
+namespace knockabout {
+
+void NoAdsReward::Describe(Fields<NoAdsReward>& fields) {
+    fields.Inherit<RewardSO>();
+    fields.Add("text", &NoAdsReward::_text);
+}
+
+void NoAdsReward::Collect() {
+    AdvertisementManager::Instance().SetIsAdsDisabled(true);
+}
+
+}  // namespace knockabout
