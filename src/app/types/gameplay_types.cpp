@@ -4,16 +4,17 @@
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/characters/skins/character_mesh_renderer_skin_controller.h"
 #include "gameplay/characters/skins/character_objects_skin_controller.h"
+#include "gameplay/characters/skins/character_skin_controller.h"
 #include "gameplay/characters/skins/characters_combo_skin_controller.h"
 #include "gameplay/characters/skins/player_character_visual.h"
-#include "gameplay/levels/finish/successful_action_settings.h"
-#include "gameplay/screens/successful_action_ui_controller.h"
 #include "gameplay/effects/animation_effect_event_handler.h"
 #include "gameplay/effects/effect_spawner.h"
 #include "gameplay/effects/particle_groups.h"
+#include "gameplay/levels/finish/successful_action_settings.h"
 #include "gameplay/levels/props/breakable_object.h"
 #include "gameplay/levels/props/sound_3d_sfx_source.h"
 #include "gameplay/levels/props/weapon_pickups.h"
+#include "gameplay/screens/successful_action_ui_controller.h"
 #include "gameplay/weapons/weapon_settings.h"
 
 namespace knockabout {
@@ -26,6 +27,7 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<CameraController>();
     types.Add<CharacterMeshRendererSkinController>();
     types.Add<CharacterObjectsSkinController>();
+    types.Add<CharacterSkinController>();
     types.Add<CharacterVisualPart>();
     types.Add<CharactersComboSkinController>();
     types.Add<CompleteParticles>();
@@ -35,11 +37,11 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<PlayerCharacterVisual>();
     types.Add<PlayerCharacterVisualAnimatorController>();
     types.Add<RotationSuccessfulActionUiController>();
-    types.Add<SuccessfulActionSettings>();
     types.Add<ScriptableEffectSpawner>();
     types.Add<SelectionWeaponController>();
     types.Add<SelectionWeaponTrigger>();
     types.Add<Sound3dSfxSource>();
+    types.Add<SuccessfulActionSettings>();
     types.Add<WeaponSettings>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/fields/fields.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/characters/skins/character_skin_controller.h"
 
 namespace knockabout {
 namespace {
@@ -45,6 +46,10 @@ void CharacterMeshRendererSkinController::SetSkin(const SkinInfo& skinInfo, bool
 }
 
 void CharacterMeshRendererSkinController::CopyTo(const CharacterMeshRendererSkinController& other) const {
+    CopyLooks(_skinContainers, other.SkinContainers());
+}
+
+void CharacterMeshRendererSkinController::CopyTo(const CharacterSkinController& other) const {
     CopyLooks(_skinContainers, other.SkinContainers());
 }
 

@@ -6,6 +6,8 @@
 
 namespace knockabout {
 
+class CharacterSkinController;
+
 /// A rigid part of the body that skins reshape.
 struct MeshRendererSkinContainerInfo {
     static void Describe(Fields<MeshRendererSkinContainerInfo>& fields);
@@ -26,6 +28,7 @@ public:
 
     /// Makes another model look the same, provided it has as many slots.
     void CopyTo(const CharacterMeshRendererSkinController& other) const;
+    void CopyTo(const CharacterSkinController& other) const;
 
 private:
     std::vector<MeshRendererSkinContainerInfo> _skinContainers;

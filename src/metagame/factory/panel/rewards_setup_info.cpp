@@ -61,12 +61,16 @@ void RewardsFactoryPanelItemSetupInfo::SetupDuplicates(
                                                                 limb.Rotation(), limb.Parent());
         copy.SetActive(false);
         copy.SetLocalScale(limb.LocalScale());
-        // The limb's parent is what the claw carries off, so the duplicate moves out from under it.
+        // It must not hang on anything that the claws carry off.
         if (limb.Parent()) copy.SetParent(limb.Parent()->Parent());
+        for (const auto& carried : ParentConstraints) {
+            if (copy.IsWithin(carried->Owner())) copy.SetParent(carried->Owner().Parent());
+        }
 
         FactoryEmptySkinElement* duplicate = copy.GetComponent<FactoryEmptySkinElement>();
-        duplicate->GetRenderer().SetMesh(look->Mesh);
-        duplicate->GetRenderer().SetMaterials(look->Materials);
+        duplicate->GetRenderer().SetMesh(container.Renderer->GetMesh());
+        duplicate->GetRenderer().SetMaterials(container.Renderer->Materials());
+        look->ApplyTo(duplicate->GetRenderer());
         _partsDuplicates.push_back(duplicate);
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
+#include "gameplay/characters/skins/character_skin_controller.h"
 #include "gameplay/characters/skins/characters_combo_skin_controller.h"
 #include "metagame/skins/skin_rewards.h"
 #include "support/test_world.h"
@@ -118,6 +119,33 @@ TEST_F(Dressing, InTheInterfaceSparklesIgnoreThePauseAndAreRaisedOnce) {
     EXPECT_TRUE(sparkles.UsesRealTime());
     EXPECT_EQ(sparkles.GetSortingLayer(), SortingLayer::GUI);
     EXPECT_EQ(sparkles.GetSortingOrder(), 13);
+}
+
+TEST_F(Dressing, ASkinnedCoatIsBoundToTheWearersOwnBones) {
+    _world.AddFile("Coat.template", R"(
+SkinnedMeshRenderer: {bones: [Spine, Tail, Arm]}
+children: [{name: Spine}, {name: Tail}, {name: Arm}])");
+    auto& wearer = _world.Spawn<CharacterSkinController>(R"(
+CharacterSkinController:
+  skeletonRoot: Spine
+  ignoredBones: [Tail]
+  skinContainers: [{skinType: Torso, renderer: Body}, {skinType: Hat, renderer: Hat}]
+children:
+  - {name: Spine, children: [{name: Tail}, {name: Arm}]}
+  - {name: Body, SkinnedMeshRenderer: {}}
+  - {name: Hat, SkinnedMeshRenderer: {}})");
+    const auto& coat = _world.Make<ExampleSkinReward>(
+        "{type: ExampleSkinReward, skin: coat, skinInfo: {skinElements: [{type: Torso, mesh: Fancy, skinnedRenderer: "
+        "Coat}]}}");
+    const SceneObject& root = wearer.Owner();
+
+    wearer.SetSkin(coat.GetSkinInfo(), false);
+    const auto& body = *root.Find("Body")->GetComponent<SkinnedMeshRenderer>();
+    EXPECT_EQ(body.GetMesh()->Name(), "Fancy");
+    EXPECT_EQ(body.Bones(), (std::vector<Ref<SceneObject>>{root.Find("Spine"), root.Find("Arm")}));
+    EXPECT_TRUE(root.Find("Hat")->IsActive());
+    wearer.RefreshSkin();
+    EXPECT_FALSE(root.Find("Hat")->IsActive());
 }
 
 }  // namespace
