@@ -1,6 +1,14 @@
 #include "app/types/game_types.h"
 
 #include "engine/fields/fields.h"
+#include "gameplay/characters/info/character_coutry_ui.h"
+#include "gameplay/characters/info/character_country_settings.h"
+#include "gameplay/screens/progression/progression_ui_controller.h"
+#include "gameplay/screens/progression/progression_settings.h"
+#include "gameplay/input/switchable_by_input_ui_element.h"
+#include "gameplay/input/common_input_ui_controllers.h"
+#include "gameplay/input/common_input_ui_element.h"
+#include "gameplay/input/common_input_reader.h"
 #include "gameplay/camera/camera_controller.h"
 #include "gameplay/characters/skins/character_mesh_renderer_skin_controller.h"
 #include "gameplay/characters/skins/character_objects_skin_controller.h"
@@ -25,11 +33,19 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<AnimationEffectEventHandler>();
     types.Add<BreakableObject>();
     types.Add<CameraController>();
+    types.Add<CharacterCountrySettings>();
+    types.Add<CharacterCoutryUi>();
     types.Add<CharacterMeshRendererSkinController>();
     types.Add<CharacterObjectsSkinController>();
     types.Add<CharacterSkinController>();
     types.Add<CharacterVisualPart>();
     types.Add<CharactersComboSkinController>();
+    types.Add<CommonInputReader>();
+    types.Add<CommonInputUiControllerFixed>();
+    types.Add<CommonInputUiControllerFloating>();
+    types.Add<CommonInputUiElement>();
+    types.Add<CommonProgressionSettings>();
+    types.Add<CommonProgressionUiController>();
     types.Add<CompleteParticles>();
     types.Add<Effect>();
     types.Add<EffectSpawner>();
@@ -42,6 +58,7 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<SelectionWeaponTrigger>();
     types.Add<Sound3dSfxSource>();
     types.Add<SuccessfulActionSettings>();
+    types.Add<SwitchableByInputUiElement>();
     types.Add<WeaponSettings>();
 }
 
