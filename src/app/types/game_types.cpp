@@ -6,6 +6,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFrameworkTypes(types);
     RegisterInterfaceTypes(types);
     RegisterServicesTypes(types);
+    RegisterFighterTypes(types);
     RegisterGameplayTypes(types);
     RegisterMetagameTypes(types);
     RegisterDebugMenuTypes(types);

@@ -11,6 +11,7 @@ void RegisterGameTypes(TypeRegistry& types);
 void RegisterFrameworkTypes(TypeRegistry& types);
 void RegisterInterfaceTypes(TypeRegistry& types);
 void RegisterServicesTypes(TypeRegistry& types);
+void RegisterFighterTypes(TypeRegistry& types);
 void RegisterGameplayTypes(TypeRegistry& types);
 void RegisterMetagameTypes(TypeRegistry& types);
 void RegisterDebugMenuTypes(TypeRegistry& types);

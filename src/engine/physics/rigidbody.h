@@ -42,9 +42,8 @@ public:
     float MaxAngularVelocity() const { return _maxAngularVelocity; }
     void SetMaxAngularVelocity(float limit) { _maxAngularVelocity = limit; }
 
-    /// Changes the velocity at once.
-    void AddImpulse(Vector3 impulse) { SetVelocity(_velocity + impulse / _mass); }
-    /// These two act for the length of the next physics step.
+    // These three wait for the next physics step, so setting the velocity in between does not undo them.
+    void AddImpulse(Vector3 impulse) { _impulse += impulse; }
     void AddForce(Vector3 force) { _force += force; }
     void AddTorque(Vector3 torque) { _torque += torque; }
 
@@ -69,6 +68,7 @@ private:
 
     Vector3 _velocity{0};
     Vector3 _angularVelocity{0};
+    Vector3 _impulse{0};
     Vector3 _force{0};
     Vector3 _torque{0};
 };

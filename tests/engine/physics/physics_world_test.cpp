@@ -89,11 +89,12 @@ TEST_F(Physics, BodiesFallThroughWhatTheyMayNotTouch) {
     EXPECT_NEAR(solid.Position().y, 0.5, 0.02);
 }
 
-TEST_F(Physics, AnImpulseActsAtOnceAndAForceForOneStep) {
+TEST_F(Physics, ImpulsesAndForcesActInTheNextStepOnly) {
     Rigidbody& body = World.Spawn<Rigidbody>(
         "{position: [0, 5, 0], Rigidbody: {mass: 2, useGravity: false, constraints: PositionY}}");
     body.AddImpulse({4, 4, 0});
     body.AddForce({0, 0, 100});
+    body.SetVelocity(Vector3(0));
     World.Run(1);
     EXPECT_LT(glm::distance(body.Velocity(), {2, 0, 1}), 0.001);
 }

@@ -147,7 +147,7 @@ void SimulatedBody::BeforeStep(Vector3 gravity) {
     const Rigidbody& source = *_source;
     _body->setLinearFactor(Freedom(source._constraints, RigidbodyConstraints::PositionX));
     _body->setAngularFactor(Freedom(source._constraints, RigidbodyConstraints::RotationX));
-    _body->setLinearVelocity(ToBullet(source._velocity) * _body->getLinearFactor());
+    _body->setLinearVelocity(ToBullet(source._velocity + source._impulse / _mass) * _body->getLinearFactor());
     _body->setAngularVelocity(ToBullet(ClampLength(source._angularVelocity, source._maxAngularVelocity)) *
                               _body->getAngularFactor());
     _body->setDamping(1 - std::exp(-source._drag), 1 - std::exp(-source._angularDrag));
@@ -158,7 +158,7 @@ void SimulatedBody::BeforeStep(Vector3 gravity) {
 
 void SimulatedBody::AfterStep() {
     if (!_source) return;
-    _source->_force = _source->_torque = Vector3(0);
+    _source->_impulse = _source->_force = _source->_torque = Vector3(0);
     if (!IsDynamic()) return;
 
     _source->_velocity = FromBullet(_body->getLinearVelocity());
