@@ -4,6 +4,7 @@
 #include "framework/audio/sound_manager.h"
 #include "gameplay/characters/info/character_country_settings.h"
 #include "gameplay/levels/finish/fatality_game_state_entity.h"
+#include "metagame/factory/menu_game_state_entity.h"
 #include "metagame/skins/skin_handlers.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -31,6 +32,7 @@ void GameManager::OnStart() {
     AdvertisementManager::Instance().OnInitialized.Add([] { AnalyticsManager::Instance().DummyCall(); });
 
     // The entities must be listening before the first change of state.
+    MenuGameStateEntity::Instance().DummyCall();
     FatalityGameStateEntity::Instance().DummyCall();
     GameStateManager::Instance().SetGameState(GameState::Menu);
 
