@@ -2,6 +2,8 @@
 
 #include "app/options.h"
 #include "engine/application.h"
+#include "engine/content/asset_library.h"
+#include "engine/scene/scene_object.h"
 #include "framework/core/links/guid_mapper.h"
 
 namespace knockabout {
@@ -9,6 +11,7 @@ namespace knockabout {
 void StartGame(const Options& options) {
     GuidMapper::Parse();
     App().LoadScene(options.Scene);
+    if (options.HasDebugMenu) Instantiate(*Ref(App().Assets().Load<SceneObject>("DebugMenu/DebugMenu")));
 }
 
 }  // namespace knockabout

@@ -17,6 +17,12 @@
 #include "framework/core/states/game_state_manager.h"
 #include "framework/core/utils/component_utils.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "gameplay/characters/character_base.h"
+#include "gameplay/characters/health_component.h"
+#include "gameplay/levels/common_levels_manager.h"
+#include "gameplay/levels/level.h"
+#include "gameplay/ragdoll/character_ragdoll_controller.h"
+#include "gameplay/screens/successful_action_ui_controller.h"
 #include "metagame/factory/panel/clickable_buttons_controller.h"
 #include "metagame/factory/panel/reward_panel_item_element.h"
 #include "metagame/resources/currencies.h"
@@ -25,6 +31,10 @@ namespace knockabout {
 namespace {
 
 using Value = nlohmann::ordered_json;
+
+const CommonLevel* CurrentLevel() {
+    return CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance().CurrentLevel() : nullptr;
+}
 
 double Rounded(float number) {
     return std::round(number * 1000.0) / 1000;
@@ -116,7 +126,15 @@ std::optional<Target> FindTarget(std::string_view name) {
 }
 
 std::vector<FighterView> Fighters() {
-    return {};
+    std::vector<FighterView> fighters;
+    const auto* level = dynamic_cast<const Level*>(CurrentLevel());
+    for (const CharacterTeam team : {CharacterTeam::Player, CharacterTeam::Enemy}) {
+        const CharacterBase* fighter = level ? level->GetCharacter(team) : nullptr;
+        if (!fighter) continue;
+        fighters.push_back({team == CharacterTeam::Player, fighter->GetHealthComponent().CurrentHealth(),
+                            fighter->CenterPoint().Position(), fighter->CharacterRagdoll().IsFall()});
+    }
+    return fighters;
 }
 
 std::string GameStateName() {
@@ -143,11 +161,16 @@ bool IsInputBlocked() {
 }
 
 std::string LevelName() {
-    return "";
+    return CurrentLevel() ? ComponentUtils::OriginalName(CurrentLevel()->Owner()) : "";
 }
 
 bool IsFightRunning() {
-    return false;
+    return CurrentLevel() && CurrentLevel()->CurrentState() == CommonLevelState::Started;
+}
+
+bool IsMeterInPerfectZone() {
+    const std::vector meters = App().GetScene().FindComponents<SuccessfulActionUiController>();
+    return !meters.empty() && meters.front()->CurrentAction().ActionType == SuccessfulActionType::Perfect;
 }
 
 int CompletedLevels() {

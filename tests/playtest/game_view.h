@@ -25,6 +25,7 @@ struct FighterView {
 
 std::vector<Target> Targets();
 std::optional<Target> FindTarget(std::string_view name);
+/// The player's and then the enemy; none until the level is initialised.
 std::vector<FighterView> Fighters();
 
 /// "Menu", "Game", "Finish".
@@ -38,6 +39,7 @@ bool IsInputBlocked();
 std::string LevelName();
 /// From the opening of the curtain to the first kill.
 bool IsFightRunning();
+bool IsMeterInPerfectZone();
 int CompletedLevels();
 int Coins();
 

@@ -21,13 +21,18 @@ Vector2 Aim(RandomSource& dice) {
     return {place.x, 1 - place.y};
 }
 
+/// The debug menu's fields get numbers only: anything else is rightly logged as an error.
+const char* AnyText(RandomSource& dice) {
+    static constexpr std::array Numbers{"0", "-1", "45", "2000000000", "-2000000000"};
+    static constexpr std::array Names{"", " ", "Zoë", "{0}", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+    return (FindTarget("NameField") ? Names : Numbers)[dice.Range(0, static_cast<int>(Names.size()))];
+}
+
 void Prod(Playtest& game) {
-    static constexpr std::array Texts{
-        "", "0", "-1", "45", "99999999999", "1e9", "Zoë", "{0}", "WWWWWWWWWWWWWWWWWWWWWWWW"};
     RandomSource& dice = game.Dice();
     const float roll = dice.Value();
     if (App().Input().IsTyping() && roll < 0.7f) {
-        game.Type(Texts[dice.Range(0, static_cast<int>(Texts.size()))]);
+        game.Type(AnyText(dice));
     } else if (roll < 0.65f) {
         const Vector2 place = Aim(dice);
         for (int tap = roll < 0.15f ? 2 : 1; tap > 0; --tap) game.Down(place);

@@ -109,7 +109,12 @@ void Player::PickPart() {
 }
 
 void Player::StopMeter() {
-    _game.Tap("Stop");
+    const bool hits = _style.HitsMeter.value_or(_game.Dice().Value() < 0.7f);
+    // Right as the marker crosses the edge of the zone, so that it is still on that side when the finger lifts.
+    _game.Until([&] { return IsMeterInPerfectZone() != hits; }, "the meter", 10);
+    _game.Until([&] { return IsMeterInPerfectZone() == hits; }, "the meter", 10);
+    if (FindTarget("Stop")) _game.Tap("Stop");
+    _game.Until([] { return !FindTarget("Stop") || GameStateName() != "Game"; }, "the meter to go", 10);
 }
 
 }  // namespace knockabout

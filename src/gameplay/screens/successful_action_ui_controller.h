@@ -21,6 +21,7 @@ public:
     /// Halts the marker and tells which zone it stands in.
     SuccessfulActionInfo Stop();
     void StopRunTweener() { _runTweener.Kill(); }
+    SuccessfulActionInfo CurrentAction() const;
     float CurrentResult() const { return CurrentAction().ResultValue; }
 
     /// From 0 at one end to 1 at the other.
@@ -34,7 +35,6 @@ protected:
 
 private:
     void Run();
-    SuccessfulActionInfo CurrentAction() const;
 
     Ref<SuccessfulActionSettings> _settings;
     float _runSpeed = 1;
