@@ -1,0 +1,184 @@
+#include <gmock/gmock.h>
+
+#include "engine/animation/timeline_player.h"
+#include "engine/time/game_time.h"
+#include "framework/audio/sound_manager.h"
+#include "framework/ui/screens/screens_manager.h"
+#include "gameplay/characters/character_base.h"
+#include "gameplay/characters/health_component.h"
+#include "gameplay/flow/local_game_container.h"
+#include "gameplay/flow/local_game_state_manager.h"
+#include "gameplay/levels/common_levels_manager.h"
+#include "gameplay/levels/finish/fatality_game_state_entity.h"
+#include "gameplay/levels/finish/level_finish_controller.h"
+#include "gameplay/levels/level.h"
+#include "gameplay/levels/level_catalogue.h"
+#include "gameplay/screens/finish_screen_base.h"
+#include "playtest/player.h"
+#include "playtest/playtest.h"
+#include "support/level_events.h"
+
+namespace knockabout {
+namespace {
+
+using testing::ElementsAre;
+
+/// The shipped game, from its start scene.
+struct GameFlow : testing::Test {
+    ~GameFlow() override { EXPECT_THAT(Game.Errors(), testing::IsEmpty()); }
+
+    static Level& CurrentLevel() { return *Ref(CommonLevelsManager::Instance().GetCurrentLevel<Level>()); }
+    static HealthComponent& Health(CharacterTeam team) { return CurrentLevel().GetCharacter(team)->GetHealthComponent(); }
+
+    /// Has the menu make the first boss, as the debug menu would.
+    void ChooseBoss() {
+        const CommonLocationInfo& location = CommonLevelsManager::Instance().CurrentLocationsSettings().LocationInfos()[0];
+        LocalGameStateManager& states = LocalGameStateManager::Instance();
+        states.SetCreateLocationInfo(&location);
+        states.SetCreateLevelInfo(&*std::ranges::find(location.LevelInfos, LevelTypes::Boss, &CommonLevelInfo::Type));
+        states.ShowTransition(GameState::Menu);
+        Game.Until([] { return CurrentLevel().IsBossLevel(); }, "the boss");
+    }
+
+    void EnterFight() { Player(Game).EnterFight(); }
+    void ReturnToMenu() { Player(Game).ReturnToMenu(); }
+    void ReachFinishScreen() { Player(Game).ReachFinishScreen(); }
+
+    void BeatBossAndStopMeter(bool isPerfect) {
+        ChooseBoss();
+        EnterFight();
+        Health(CharacterTeam::Enemy).ForceKill();
+        EXPECT_TRUE(CurrentLevel().IsLevelFinished());
+        Player(Game, {.HitsMeter = isPerfect}).ReachFinishScreen();
+    }
+
+    std::vector<std::string> Events() const { return LevelEvents(Game.DataFolder(), {"level_count", "result"}); }
+
+    Playtest Game;
+};
+
+TEST_F(GameFlow, TheLevelIsReadyBehindTheCurtainAndStartsWhenItHasOpened) {
+    EXPECT_EQ(GameStateName(), "Menu");
+    EXPECT_FALSE(CurrentLevel().Owner().IsActive());
+    EXPECT_FALSE(GameContainer::Instance().GetCameraController());
+
+    LocalGameStateManager::Instance().ShowTransition(GameState::Game);
+    Game.Until("state", "Game");
+    EXPECT_EQ(CurrentLevel().CurrentState(), CommonLevelState::Initialized);
+    EXPECT_TRUE(GameContainer::Instance().MainCamera());
+    EXPECT_THAT(Events(), testing::IsEmpty());
+
+    Game.Until(&IsFightRunning, "the start");
+    EXPECT_EQ(ScreenName(), "GameScreen");
+    EXPECT_THAT(PopupNames(), testing::IsEmpty());
+    EXPECT_THAT(Events(), ElementsAre("level_start 1"));
+}
+
+TEST_F(GameFlow, AWinLeadsToTheNextLevelAndALossToTheSameOne) {
+    const std::string first = LevelName();
+    EnterFight();
+    Health(CharacterTeam::Player).ForceKill();
+    ReachFinishScreen();
+    EXPECT_EQ(ScreenName(), "FinishLoseScreen");
+    EXPECT_EQ(GameStateName(), "Finish");
+    ReturnToMenu();
+    EXPECT_EQ(LevelName(), first);
+
+    EnterFight();
+    Health(CharacterTeam::Enemy).ForceKill();
+    ReachFinishScreen();
+    EXPECT_EQ(ScreenName(), "FinishWinScreen");
+    ReturnToMenu();
+    EXPECT_NE(LevelName(), first);
+    EXPECT_EQ(App().Time().Scale(), 1);
+    EXPECT_THAT(Events(), ElementsAre("level_start 1", "level_finish 1 lose", "level_start 2", "level_finish 2 win"));
+}
+
+TEST_F(GameFlow, StrongHitsKeepTimeSlowUntilAMomentAfterTheLast) {
+    EnterFight();
+    const auto hit = [](float force, float damage) {
+        Health(CharacterTeam::Enemy).TryDamage({.Force = force, .Damage = damage, .ForceMultiplier = 1});
+    };
+    const float quarter = Health(CharacterTeam::Enemy).CurrentStartHealth() / 4;
+    hit(CurrentLevel().MinForce() - 1, quarter);
+    Game.Wait(0.2f);
+    EXPECT_EQ(App().Time().Scale(), 1);
+    EXPECT_FLOAT_EQ(CurrentLevel().Progress(), 0.25f);
+
+    hit(CurrentLevel().MinForce(), 0);
+    Game.Wait(0.2f);
+    const float slow = App().Time().Scale();
+    EXPECT_LT(slow, 1);
+    for (int more = 0; more < 4; ++more) {
+        hit(CurrentLevel().MinForce(), 0);
+        Game.Wait(0.2f);
+        EXPECT_EQ(App().Time().Scale(), slow);
+    }
+    Game.Until("timeScale", "1.0", 1);
+
+    hit(0, 4 * quarter);
+    EXPECT_GE(CurrentLevel().Progress(), 1.25f - 1e-5f);
+}
+
+TEST_F(GameFlow, AnEnemyThatFallsOffTheArenaLoses) {
+    EnterFight();
+    for (SceneObject* part : CurrentLevel().GetCharacter(CharacterTeam::Enemy)->CenterPoint().Parent()->Children()) {
+        part->SetPosition(part->Position() - Axis::Up * 8.0f);
+    }
+    Game.Until([] { return !IsFightRunning(); }, "the fall", 1);
+    ReachFinishScreen();
+    EXPECT_EQ(ScreenName(), "FinishWinScreen");
+}
+
+TEST_F(GameFlow, TheMeterDecidesTheFatalityButNotTheWin) {
+    for (const bool isPerfect : {true, false, true}) {
+        BeatBossAndStopMeter(isPerfect);
+        EXPECT_EQ(ScreenName(), "FinishWinScreen");
+        EXPECT_EQ(CurrentLevel().GetLevelFinishController().IsFatalityCompleted(), isPerfect);
+        EXPECT_EQ(App().Time().Scale() == 1, isPerfect);
+        ReturnToMenu();
+    }
+    EXPECT_EQ(CompletedLevels(), 3);
+}
+
+TEST_F(GameFlow, ALostBossFightHasNoMeterAndTheChosenLevelIsForgotten) {
+    const std::string saved = LevelName();
+    ChooseBoss();
+    EnterFight();
+    Health(CharacterTeam::Player).ForceKill();
+    Game.Until("screen", "FinishLoseScreen", 10);
+    ReturnToMenu();
+    EXPECT_EQ(LevelName(), saved);
+}
+
+TEST_F(GameFlow, AskingToGoOnTwiceGoesOnOnce) {
+    EnterFight();
+    Health(CharacterTeam::Player).ForceKill();
+    Game.TapWhenReady("Next");
+    const Ref screen = ScreensManager::Instance().GetCurrentScreen<FinishScreenBase>();
+    Game.Until("state", "Menu");
+    const Ref next = &CurrentLevel();
+    screen->Finish();
+    Game.Wait(4);
+    EXPECT_TRUE(next);
+}
+
+TEST_F(GameFlow, ThePreviewLoopsAndIsSilentWithTheSoundsOff) {
+    FatalityGameStateEntity& preview = FatalityGameStateEntity::Instance();
+    SoundManager::Instance().SwitchSfxAvailability();
+    preview.SwitchFatalityState(true);
+    preview.SwitchFatalityState(true);
+    const auto& player = *Ref(preview.Owner().GetComponentInChildren<TimelinePlayer>());
+    EXPECT_TRUE(player.IsAudioMuted());
+
+    SoundManager::Instance().SwitchSfxAvailability();
+    Game.Wait(1);
+    Game.Until([&] { return player.Time() < 0.5f; }, "the second round", 15);
+    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_FALSE(player.IsAudioMuted());
+    preview.SwitchFatalityState(false);
+    EXPECT_FALSE(player.IsPlaying());
+}
+
+}  // namespace
+}  // namespace knockabout

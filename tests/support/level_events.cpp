@@ -1,0 +1,25 @@
+#include "support/level_events.h"
+
+#include <fstream>
+
+#include "engine/text/json.h"
+
+namespace knockabout {
+
+std::vector<std::string> LevelEvents(const std::filesystem::path& dataFolder, const std::vector<std::string>& keys) {
+    std::vector<std::string> events;
+    std::ifstream file(dataFolder / "analytics.jsonl");
+    for (std::string line; std::getline(file, line);) {
+        const Json event = Json::Parse(line).value();
+        std::string text = *event.Find("event")->As<std::string>();
+        if (!text.starts_with("level_")) continue;
+        for (const std::string& key : keys) {
+            const Json* value = event.Find("parameters")->Find(key);
+            if (value) text += " " + (value->As<std::string>() ? *value->As<std::string>() : value->Dump());
+        }
+        events.push_back(text);
+    }
+    return events;
+}
+
+}  // namespace knockabout

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace knockabout {
+
+/// The level events that have reached the analytics file in that data folder, each as its name followed by the values
+/// of those parameters that it has: "level_finish 3 win".
+std::vector<std::string> LevelEvents(const std::filesystem::path& dataFolder, const std::vector<std::string>& keys);
+
+}  // namespace knockabout
