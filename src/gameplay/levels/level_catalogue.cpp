@@ -62,7 +62,7 @@ const CommonLevelInfo& CommonLocationInfo::LevelByIndex(int index) const {
 }
 
 const CommonLevelInfo& CommonLocationInfo::CurrentLevel() const {
-    return LevelByIndex(StatisticsManager::Instance().CurrentLocationLevelIndex());
+    return LevelByIndex(std::max(StatisticsManager::Instance().CurrentLocationLevelIndex(), 0));
 }
 
 void CommonLocationInfo::Refresh(int& number) {
