@@ -4,6 +4,8 @@
 #include "metagame/factory/machine/factory.h"
 #include "metagame/factory/machine/factory_attacher.h"
 #include "metagame/factory/machine/factory_environment.h"
+#include "metagame/factory/menu_buttons.h"
+#include "metagame/factory/menu_game_state_entity.h"
 #include "metagame/factory/menu_screen.h"
 #include "metagame/factory/panel/clickable_buttons_controller.h"
 #include "metagame/factory/panel/factory_panel.h"
@@ -25,6 +27,7 @@ namespace knockabout {
 void RegisterMetagameTypes(TypeRegistry& types) {
     // By name.
     types.Add<CapsuleEnvironmentAnimatorHandler>();
+    types.Add<ChangeGameStateButton>();
     types.Add<ClickableButtonsController>();
     types.Add<CloakSkinResourceHandler>();
     types.Add<CloakSkinReward>();
@@ -52,7 +55,11 @@ void RegisterMetagameTypes(TypeRegistry& types) {
     types.Add<LegsReward>();
     types.Add<MainCurrencyRewardSO>();
     types.Add<MainMoneyHandler>();
+    types.Add<MenuGameStateEntity>();
+    types.Add<MenuPanelButton>();
+    types.Add<MenuPanelPopupBase>();
     types.Add<MenuScreen>();
+    types.Add<MenuStateButton>();
     types.Add<NoAdsReward>();
     types.Add<PanelItemElement>();
     types.Add<PlayPanelItem>();
