@@ -39,6 +39,9 @@
 #include "gameplay/screens/finish_win_screen.h"
 #include "gameplay/screens/game_screen.h"
 #include "gameplay/screens/level_info_ui_controller.h"
+#include "gameplay/screens/location/location_progress_ui_controller.h"
+#include "gameplay/screens/location/location_progress_ui_element.h"
+#include "gameplay/screens/location/location_side_elements.h"
 #include "gameplay/screens/progression/progression_settings.h"
 #include "gameplay/screens/progression/progression_ui_controller.h"
 #include "gameplay/screens/successful_action_ui_controller.h"
@@ -67,6 +70,10 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<CommonLevelInfoUiController>();
     types.Add<CommonLevelTutorualUiComponent>();
     types.Add<CommonLevelsManager>();
+    types.Add<CommonLocationImageUiElement>();
+    types.Add<CommonLocationProgressUiController>();
+    types.Add<CommonLocationProgressUiElement>();
+    types.Add<CommonLocationUiSideLevelNumber>();
     types.Add<CommonLocationsSettings>();
     types.Add<CommonProgressionSettings>();
     types.Add<CommonProgressionUiController>();
