@@ -7,6 +7,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 # g++ 12 reports -Wrestrict inside std::string's own code, and a field left out of a designated initialiser simply
 # keeps its default.
 add_compile_options(-Wall -Wextra -Werror -Wno-restrict -Wno-missing-field-initializers)
+if(CMAKE_UNITY_BUILD)
+    add_compile_options(-Wno-subobject-linkage)  # It takes the included .cpp files for headers.
+endif()
 
 if(KNOCKABOUT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
