@@ -5,7 +5,7 @@
 namespace knockabout {
 
 /// Writes events to the development log.
-class EditorAnalyticsImplementation final : public IAnalyticsImplementation {
+class EditorAnalyticsImplementation : public IAnalyticsImplementation {
 public:
     AnalyticsType Type() const override { return AnalyticsType::Editor; }
     void Initialize() override {}

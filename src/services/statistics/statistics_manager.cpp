@@ -6,6 +6,8 @@
 #include "engine/storage/save_store.h"
 #include "framework/core/states/game_container.h"
 #include "framework/ui/texts_settings.h"
+#include "gameplay/levels/common_levels_manager.h"
+#include "gameplay/levels/level_catalogue.h"
 
 namespace knockabout {
 namespace {
@@ -35,6 +37,7 @@ int LoadCounter(std::string_view key) {
 
 void StatisticsManager::Initialize() {
     _levelsProgress = App().Saves().Load<LevelsProgress>(LevelsProgressKey);
+    if (_levelsProgress.empty() && CommonLevelsManager::HasInstance()) MigrateLevelsProgress();
 }
 
 int StatisticsManager::FullCompletedLevelsCount() const {
@@ -148,6 +151,21 @@ void StatisticsManager::SaveLevelProgress(const std::string& levelName, const Co
 CommonLevelSaveInfo StatisticsManager::ProgressForLevel(const std::string& levelName) const {
     const auto found = _levelsProgress.find(levelName);
     return found == _levelsProgress.end() ? CommonLevelSaveInfo::Empty : found->second;
+}
+
+void StatisticsManager::MigrateLevelsProgress() {
+    const CommonLocationsSettings& catalogue = CommonLevelsManager::Instance().CurrentLocationsSettings();
+    const int currentIndex = CurrentLocationIndex();
+    // Later laps of the main locations would only mark the same levels again.
+    const auto oneLap = std::ssize(catalogue.TutorialLocationInfos()) + std::ssize(catalogue.LocationInfos());
+    for (int index = 0; index <= currentIndex && index < oneLap; ++index) {
+        const std::vector<CommonLevelInfo>& levels = catalogue.LocationByIndex(index).LevelInfos;
+        for (int level = 0; level < std::ssize(levels); ++level) {
+            if (index == currentIndex && level >= CurrentLocationLevelIndex()) break;
+            SaveLevelProgress(levels[level].Name, CommonLevelSaveInfo::CompletedDefault);
+        }
+    }
+    App().Saves().Save(LevelsProgressKey, _levelsProgress);
 }
 
 }  // namespace knockabout

@@ -59,6 +59,9 @@ public:
 private:
     using LevelsProgress = std::map<std::string, CommonLevelSaveInfo>;
 
+    /// Older saves kept only the two indices; every level before them counts as completed.
+    void MigrateLevelsProgress();
+
     LevelsProgress _levelsProgress;
 };
 
