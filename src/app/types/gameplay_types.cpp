@@ -2,8 +2,6 @@
 
 #include "engine/fields/fields.h"
 #include "gameplay/camera/camera_controller.h"
-#include "gameplay/characters/info/character_country_settings.h"
-#include "gameplay/characters/info/character_coutry_ui.h"
 #include "gameplay/characters/skins/character_mesh_renderer_skin_controller.h"
 #include "gameplay/characters/skins/character_objects_skin_controller.h"
 #include "gameplay/characters/skins/character_skin_controller.h"
@@ -16,7 +14,6 @@
 #include "gameplay/flow/levels_manager.h"
 #include "gameplay/flow/local_game_container.h"
 #include "gameplay/flow/local_game_state_manager.h"
-#include "gameplay/input/common_input_reader.h"
 #include "gameplay/input/common_input_ui_controllers.h"
 #include "gameplay/input/common_input_ui_element.h"
 #include "gameplay/input/switchable_by_input_ui_element.h"
@@ -42,6 +39,7 @@
 #include "gameplay/screens/location/location_progress_ui_controller.h"
 #include "gameplay/screens/location/location_progress_ui_element.h"
 #include "gameplay/screens/location/location_side_elements.h"
+#include "gameplay/screens/markers/transform_markers.h"
 #include "gameplay/screens/progression/progression_settings.h"
 #include "gameplay/screens/progression/progression_ui_controller.h"
 #include "gameplay/screens/successful_action_ui_controller.h"
@@ -55,14 +53,11 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<AnimationEffectEventHandler>();
     types.Add<BreakableObject>();
     types.Add<CameraController>();
-    types.Add<CharacterCountrySettings>();
-    types.Add<CharacterCoutryUi>();
     types.Add<CharacterMeshRendererSkinController>();
     types.Add<CharacterObjectsSkinController>();
     types.Add<CharacterSkinController>();
     types.Add<CharacterVisualPart>();
     types.Add<CharactersComboSkinController>();
-    types.Add<CommonInputReader>();
     types.Add<CommonInputUiControllerFixed>();
     types.Add<CommonInputUiControllerFloating>();
     types.Add<CommonInputUiElement>();
@@ -108,7 +103,11 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<Sound3dSfxSource>();
     types.Add<SuccessfulActionSettings>();
     types.Add<SwitchableByInputUiElement>();
+    types.Add<TransformWorldObjectConnector>();
+    types.Add<TransformWorldObjectConnectorUiController>();
+    types.Add<TransformWorldObjectConnectorUiElement>();
     types.Add<WeaponSettings>();
+    types.Add<WorldObjectConnectorTransformTarget>();
 }
 
 }  // namespace knockabout

@@ -6,19 +6,20 @@
 #include <vector>
 
 #include "engine/fields/fields.h"
+#include "engine/scene/scene.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "support/test_world.h"
 
 namespace knockabout {
 
 /// The game's own screens manager and kit, and a finger to use them with.
-class InterfaceTest : public testing::Test {
+class ScreensFixture : public testing::Test {
 protected:
     // Screens and popups with no behaviour of their own, for content to name.
     class PlainScreen final : public ScreenBase {};
     class PlainPopup final : public PopupBase {};
 
-    explicit InterfaceTest(TestWorld::TypeAdder addTypes = {});
+    explicit ScreensFixture(TestWorld::TypeAdder addTypes = {});
 
     static ScreensManager& Screens() { return ScreensManager::Instance(); }
 

@@ -1,0 +1,232 @@
+#include "engine/audio/audio_system.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/core/events/event_keys.h"
+#include "framework/core/events/events_manager.h"
+#include "framework/core/time/time_manager.h"
+#include "framework/ui/screens/transition_popup.h"
+#include "framework/ui/toasts/toast_popup.h"
+#include "support/screens_fixture.h"
+
+namespace knockabout {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ScreensTest : public ScreensFixture {
+protected:
+    /// Its only button has that name.
+    PlainScreen& ScreenWithButton(std::string_view name) {
+        return MakeScreen(fmt::format(
+            "{{base: Ui/Kit/Screen, PlainScreen: {{}}, children: [{{template: Ui/Kit/Button, name: {}}}]}}", name));
+    }
+    PlainPopup& MakePopup() {
+        return MakeScreen<PlainPopup>("{base: Ui/Kit/Popup, PlainPopup: {closeButtons: [Close]}}");
+    }
+    static float AlphaOf(const ScreenBase& screen) { return screen.GetComponent<CanvasGroup>()->Alpha(); }
+    static bool IsAbove(const ScreenBase& a, const ScreenBase& b) {
+        return a.Owner().SiblingIndex() > b.Owner().SiblingIndex();
+    }
+};
+
+TEST_F(ScreensTest, TheNextScreenWaitsForTheOldOneToFadeOut) {
+    PlainScreen& menu = ScreenWithButton("Play");
+    PlainScreen& shop = ScreenWithButton("Buy");
+    Screens().ShowScreen(&menu);
+    EXPECT_EQ(Screens().GetCurrentScreen(), &menu);
+    world.Run(0.5f);
+    EXPECT_THAT(Targets(), ElementsAre("Play"));
+
+    Screens().ShowScreen(&shop);
+    world.Step(2);
+    EXPECT_TRUE(menu.IsActive());
+    EXPECT_FALSE(shop.IsActive());
+    EXPECT_THAT(Targets(), IsEmpty());
+
+    ASSERT_TRUE(world.RunUntil([&] { return shop.IsActive(); }));
+    EXPECT_LT(AlphaOf(shop), 0.5f) << "it flashed up before fading in";
+    EXPECT_FALSE(menu.IsActive());
+    EXPECT_EQ(Screens().GetCurrentScreen(), &shop);
+    EXPECT_THAT(Targets(), ElementsAre("Buy"));
+}
+
+TEST_F(ScreensTest, OfTwoQuickRequestsTheLastWins) {
+    PlainScreen& first = MakeScreen();
+    PlainScreen& second = MakeScreen();
+    PlainScreen& third = MakeScreen();
+    Screens().ShowScreen(&first);
+    Screens().ShowScreen(&second);
+    Screens().ShowScreen(&third);
+    world.Run(1);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_FALSE(second.IsActive());
+    EXPECT_EQ(Screens().GetCurrentScreen(), &third);
+}
+
+TEST_F(ScreensTest, AScreenThatIsShownAgainComesBackWithWorkingButtons) {
+    PlainScreen& menu = ScreenWithButton("Play");
+    ScreenBaseShowInfo atOnce;
+    atOnce.ShouldShowWithAnimation = false;
+    const Callback waysBack[] = {
+        [&] { Screens().ShowScreen(&menu); },
+        [&] { Screens().ShowScreen(&menu, atOnce); },
+        [&] { Screens().HideCurrentScreen([&] { Screens().ShowScreen(&menu); }, {.ShouldHideWithAnimation = false}); },
+    };
+    Screens().ShowScreen(&menu);
+    for (const Callback& showAgain : waysBack) {
+        int shows = 0;
+        menu.OnShown.Add([&] { ++shows; });
+        showAgain();
+        world.Run(1);
+        EXPECT_EQ(shows, 1);
+        EXPECT_EQ(AlphaOf(menu), 1);
+        const std::size_t clicks = App().Audio().History().size();
+        Tap("Play");
+        EXPECT_EQ(App().Audio().History().size(), clicks + 1);
+    }
+}
+
+TEST_F(ScreensTest, EventsComeOnceAndDependentsFollow) {
+    ScreenBase& screen =
+        ShowWith("{template: Ui/Kit/Screen, name: Extra, PlainScreen: {}}, {name: Model}, {name: Away}",
+                 "dependencyScreens: [Extra], showObjectsSwitcher: {enabledObjects: [Model], disabledObjects: [Away]}");
+    EXPECT_TRUE(Get<ScreenBase>("Extra").IsActive());
+    EXPECT_TRUE(Find("Model").IsActive());
+    EXPECT_FALSE(Find("Away").IsActive());
+    EXPECT_EQ(screen.SnakeCaseScreenName(), "plain_screen");
+
+    std::vector<std::string> heard;
+    screen.OnStartHide.Add([&] { heard.emplace_back("start"); });
+    screen.OnHide.Add([&] { heard.emplace_back("hidden"); });
+    Screens().HideCurrentScreen({}, {.ShouldHideWithAnimation = false});
+    EXPECT_FALSE(Get<ScreenBase>("Extra").IsActive());
+    EXPECT_FALSE(Find("Model").IsActive());
+    Screens().ShowScreen(&screen);
+    Screens().HideCurrentScreen({});
+    world.Run(1);
+    EXPECT_THAT(heard, ElementsAre("hidden", "start"));
+}
+
+TEST_F(ScreensTest, TheCatalogueMakesEachScreenOnceAndNamesWhatItLacks) {
+    auto* toastTemplate = App().Assets().Load<ToastPopup>("Ui/Screens/ToastPopup");
+    ToastPopup* shown = Screens().ShowPopup(toastTemplate);
+    EXPECT_NE(shown, toastTemplate);
+    EXPECT_EQ(Screens().GetScreen<ToastPopup>(), shown);
+
+    EXPECT_EQ(Screens().ShowScreen<PlainScreen>(), nullptr);
+    EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Can't find screen PlainScreen")));
+}
+
+TEST_F(ScreensTest, PopupsPileUpAndAnyCloseUnblocks) {
+    Screens().ShowScreen(&ScreenWithButton("Play"));
+    PlainPopup& gift = MakePopup();
+    PlainPopup& offer = MakePopup();
+    Screens().ShowPopup(&gift);
+    Screens().ShowPopup(&offer);
+    gift.OnShown.Add([] { ADD_FAILURE() << "shown twice"; });
+    Screens().ShowPopup(&gift);
+    world.Run(0.5f);
+    Tap("Close");
+    world.Run(0.5f);
+    EXPECT_FALSE(gift.IsActive());
+    EXPECT_TRUE(offer.IsActive());
+
+    Screens().BlockUi();
+    Screens().BlockUi();
+    EXPECT_THAT(Targets(), IsEmpty());
+    Screens().HidePopup(&gift);
+    EXPECT_TRUE(Screens().IsUiBlocked()) << "it was not shown";
+    offer.ClosePopup();
+    EXPECT_THAT(Targets(), ElementsAre("Play"));
+}
+
+TEST_F(ScreensTest, APopupShownWhileItLeavesIsVisibleAndStays) {
+    PlainPopup& popup = MakePopup();
+    for (const int frames : {0, 4}) {
+        Screens().ShowPopup(&popup);
+        world.Run(0.5f);
+        bool hasHidden = false;
+        popup.OnHide.Add([&] { hasHidden = true; });
+        popup.ClosePopup();
+        world.Step(frames);
+        Screens().ShowPopup(&popup);
+        EXPECT_TRUE(hasHidden);
+        world.Run(1);
+        EXPECT_EQ(AlphaOf(popup), 1);
+        EXPECT_THAT(Targets(), ElementsAre("Close"));
+    }
+}
+
+TEST_F(ScreensTest, TheOverlayAccompaniesWhatIsListedForIt) {
+    world.AddFile("Overlay.template", "{base: Ui/Kit/Screen, PlainScreen: {}}");
+    world
+        .Spawn(R"(children:
+      - template: Templates/ScreensManager
+        ScreensManager: {universalScreenTemplate: Overlay, screensAssetsWithUniversalScreen: [Ui/Screens/ToastPopup]})")
+        .Children()
+        .front()
+        ->SetName("ScreensManager");
+    const ScreenBase& overlay = *Screens().GetUniversalScreen();
+    ToastPopup& listed = *Screens().GetScreen<ToastPopup>();
+    PlainPopup& unlisted = MakePopup();
+
+    Screens().ShowScreen(&listed);
+    Screens().ShowPopup(&unlisted);
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_TRUE(IsAbove(overlay, listed));
+    EXPECT_TRUE(IsAbove(unlisted, overlay));
+    unlisted.ClosePopup();
+    EXPECT_TRUE(overlay.IsActive());
+
+    Screens().ShowScreen(&MakeScreen());
+    EXPECT_FALSE(overlay.IsActive());
+    Screens().ShowPopup(&listed);
+    EXPECT_TRUE(overlay.IsActive());
+    EXPECT_TRUE(IsAbove(overlay, listed));
+    listed.ClosePopup();
+    EXPECT_FALSE(overlay.IsActive());
+}
+
+TEST_F(ScreensTest, PreloadingCreatesTheCatalogueHidden) {
+    world.Spawn(
+        "children: [{template: Templates/ScreensManager, ScreensManager: {screensAssets: [Ui/Screens/ToastPopup, "
+        "Ui/Screens/TransitionPopup]}}]");
+    Screens().GetScreen<ToastPopup>();
+    Screens().LoadAllScreensAsync();
+    world.Run(3);
+    EXPECT_EQ(world.GetScene().FindComponents<ToastPopup>().size(), 1u);
+    const auto curtains = world.GetScene().FindComponents<TransitionPopup>();
+    ASSERT_EQ(curtains.size(), 1u);
+    EXPECT_FALSE(curtains[0]->IsActive());
+}
+
+TEST_F(ScreensTest, TheCurtainBlocksUntilItCoversAndCanCloseAgainWhileItOpens) {
+    Screens().ShowScreen(&ScreenWithButton("Play"));
+    TimeManager::Instance().SetTimeScale(0);
+    int covered = 0;
+    const CommonTransitionPopupShowInfo transition([&] {
+        ++covered;
+        Screens().HidePopup<TransitionPopup>();
+    });
+
+    for (const int expected : {1, 2}) {
+        Screens().ShowPopup<TransitionPopup>(transition);
+        world.Step(3);
+        EXPECT_TRUE(Screens().IsUiBlocked());
+        EXPECT_THAT(Targets(), IsEmpty());
+        ASSERT_TRUE(world.RunUntil([&] { return covered == expected; }));
+        world.Step(5);
+        EXPECT_TRUE(Screens().GetScreen<TransitionPopup>()->IsActive());
+        EXPECT_THAT(Targets(), ElementsAre("Play"));
+    }
+    world.Run(1);
+    EventsManager::Instance().Send(AnimationEventKeys::CommonTransitionAnimationShowed);
+    EXPECT_EQ(covered, 2);
+    EXPECT_FALSE(Screens().GetScreen<TransitionPopup>()->IsActive());
+    EXPECT_THAT(App().Audio().History(), ElementsAre("CurtainClose", "CurtainOpen", "CurtainClose", "CurtainOpen"));
+}
+
+}  // namespace
+}  // namespace knockabout
