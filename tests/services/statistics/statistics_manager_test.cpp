@@ -5,6 +5,7 @@
 #include "engine/storage/save_store.h"
 #include "framework/core/states/game_container.h"
 #include "framework/ui/texts_settings.h"
+#include "gameplay/levels/common_levels_manager.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -46,6 +47,29 @@ TEST(Statistics, ACompletedLevelGivesWayOnlyToMoreProgress) {
     for (const auto& [result, isKept] : attempts) {
         Statistics().SaveLevelProgress("Docks3", result);
         EXPECT_EQ(Statistics().ProgressForLevel("Docks3") == result, isKept) << result.Time;
+    }
+}
+
+TEST(Statistics, AnOlderSaveHasTheLevelsBeforeItsIndicesCompleted) {
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, 0, ""}, {1, 2, "abcd"}, {1, 99, "abcde"}, {-5, 2, ""}, {2'000'000'000, 0, "abcde"}};
+    for (const auto& [location, level, expected] : cases) {
+        TestWorld world;
+        for (const char name : std::string("abcde")) world.AddFile(fmt::format("{}.template", name), "{}");
+        const auto entry = [](char name) { return fmt::format("{{name: {0}, levelTemplateAsset: {0}}}", name); };
+        world.AddFile("Templates/CommonLevelsManager.template",
+                      fmt::format("CommonLevelsManager: {{currentLocationsSettings: {{"
+                                  "tutorialLocationInfos: [{{levelInfos: [{}, {}]}}], "
+                                  "locationInfos: [{{levelInfos: [{}, {}, {}]}}]}}}}",
+                                  entry('a'), entry('b'), entry('c'), entry('d'), entry('e')));
+        App().Saves().Save("current_location_index", location);
+        App().Saves().Save("current_location_level_index", level);
+        CommonLevelsManager::Instance().DummyCall();
+
+        std::string completed = "abcde";
+        std::erase_if(completed, [](char name) { return !Statistics().IsLevelComplete({name}); });
+        EXPECT_EQ(completed, expected) << location << " " << level;
+        EXPECT_TRUE(App().Saves().HasKey("common_levels_progress"));
     }
 }
 
