@@ -1,5 +1,7 @@
 #include "debugmenu/local_marketing_builder.h"
 
+#include "framework/ui/screens/transition_popup.h"
+#include "framework/ui/toasts/toast_popup.h"
 #include "gameplay/flow/local_game_state_manager.h"
 #include "metagame/factory/menu_game_state_entity.h"
 #include "metagame/skins/skin_handlers.h"
@@ -23,7 +25,20 @@ void LocalMarketingBuilder::OnCreate() {
 }
 
 void LocalMarketingBuilder::CreateDebugLevel(const CommonCreateLevelInfo& request) {
+    StopAllRoutines();
+    StartRoutine(GoToMenuWith(request));
+}
+
+// The game only ever leaves for the menu from a finish screen at rest; a tester may ask at any moment.
+Routine LocalMarketingBuilder::GoToMenuWith(CommonCreateLevelInfo request) {
+    ScreensManager& screens = ScreensManager::Instance();
+    while (screens.IsUiBlocked() || screens.GetScreen<TransitionPopup>()->IsActive()) co_await NextFrame{};
+
+    for (const Ref<PopupBase>& popup : std::vector(screens.ShowedPopups())) {
+        if (!popup.As<ToastPopup>()) screens.HidePopup(popup);
+    }
     LocalGameStateManager& states = LocalGameStateManager::Instance();
+    if (states.GetGameState() == GameState::Menu) MenuGameStateEntity::Instance().SetCurrentState(MenuState::Factory);
     states.SetCreateLevelInfo(request.LevelInfo);
     states.SetCreateLocationInfo(request.LocationInfo);
     states.ShowTransition(GameState::Menu);

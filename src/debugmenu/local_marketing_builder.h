@@ -15,6 +15,7 @@ public:
 
 private:
     void CreateDebugLevel(const CommonCreateLevelInfo& request) override;
+    Routine GoToMenuWith(CommonCreateLevelInfo request);
     /// Grants and equips a part; in the menu the conveyor then passes its current row.
     static void CollectReward(RewardSO& reward);
 

@@ -99,6 +99,7 @@ void MenuGameStateEntity::Hide() {
 }
 
 void MenuGameStateEntity::SkipCurrent() {
+    if (_panel->IsAtLastRow()) return;
     _panel->CompleteCurrentPanel();
     _panel->MoveToNextPanel();
 }

@@ -38,7 +38,7 @@ public:
 
     void Show() override;
     void Hide() override;
-    /// Passes the current row without a pick.
+    /// Passes the current row without a pick. The Play row stays, for there is no other way to the fight.
     void SkipCurrent();
 
 private:

@@ -99,7 +99,6 @@ void FactoryPanel::MoveToNextPanel() {
 }
 
 void FactoryPanel::FinishMove() {
-    if (_currentIndex >= std::ssize(_currentItems)) return;  // The last row was skipped on its way in.
     _currentItem = _currentItems[_currentIndex];
     _currentItem->Activate();
     if (_isActive) SwitchClickableActivity(true);
@@ -147,7 +146,7 @@ void FactoryPanel::PanelItemOnPanelActivated(FactoryPanelItemSetupInfoBase& item
 
     SetPanelText(itemInfo.Name);
     OnItemActivated.Raise(itemInfo);
-    if (_currentIndex >= std::ssize(_currentItems) - 1) OnLastItemActivated.Raise();
+    if (IsAtLastRow()) OnLastItemActivated.Raise();
 }
 
 void FactoryPanel::PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& panelItemElement) {

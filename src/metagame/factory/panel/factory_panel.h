@@ -41,6 +41,8 @@ public:
     void MoveToNextPanel();
     /// Counts the current row as passed.
     void CompleteCurrentPanel();
+    /// Also while that row is still on its way in.
+    bool IsAtLastRow() const { return _currentIndex >= std::ssize(_currentItems) - 1; }
     /// While it is not available the conveyor goes on moving, but takes no taps.
     void SwitchPanelAvailable(bool isActive);
     void SwitchClickableActivity(bool isActive);
