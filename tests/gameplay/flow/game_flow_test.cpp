@@ -23,29 +23,29 @@ namespace {
 
 using testing::ElementsAre;
 
+Level& CurrentLevel() { return *Ref(CommonLevelsManager::Instance().GetCurrentLevel<Level>()); }
+HealthComponent& Health(CharacterTeam team) { return CurrentLevel().GetCharacter(team)->GetHealthComponent(); }
+
+/// Has the menu make the first boss, as the debug menu would.
+void ChooseBoss(Playtest& game) {
+    const CommonLocationInfo& location = CommonLevelsManager::Instance().CurrentLocationsSettings().LocationInfos()[0];
+    LocalGameStateManager& states = LocalGameStateManager::Instance();
+    states.SetCreateLocationInfo(&location);
+    states.SetCreateLevelInfo(&*std::ranges::find(location.LevelInfos, LevelTypes::Boss, &CommonLevelInfo::Type));
+    states.ShowTransition(GameState::Menu);
+    game.Until([] { return CurrentLevel().IsBossLevel() && PopupNames().empty(); }, "the boss");
+}
+
 /// The shipped game, from its start scene.
 struct GameFlow : testing::Test {
     ~GameFlow() override { EXPECT_THAT(Game.Errors(), testing::IsEmpty()); }
-
-    static Level& CurrentLevel() { return *Ref(CommonLevelsManager::Instance().GetCurrentLevel<Level>()); }
-    static HealthComponent& Health(CharacterTeam team) { return CurrentLevel().GetCharacter(team)->GetHealthComponent(); }
-
-    /// Has the menu make the first boss, as the debug menu would.
-    void ChooseBoss() {
-        const CommonLocationInfo& location = CommonLevelsManager::Instance().CurrentLocationsSettings().LocationInfos()[0];
-        LocalGameStateManager& states = LocalGameStateManager::Instance();
-        states.SetCreateLocationInfo(&location);
-        states.SetCreateLevelInfo(&*std::ranges::find(location.LevelInfos, LevelTypes::Boss, &CommonLevelInfo::Type));
-        states.ShowTransition(GameState::Menu);
-        Game.Until([] { return CurrentLevel().IsBossLevel(); }, "the boss");
-    }
 
     void EnterFight() { Player(Game).EnterFight(); }
     void ReturnToMenu() { Player(Game).ReturnToMenu(); }
     void ReachFinishScreen() { Player(Game).ReachFinishScreen(); }
 
     void BeatBossAndStopMeter(bool isPerfect) {
-        ChooseBoss();
+        ChooseBoss(Game);
         EnterFight();
         Health(CharacterTeam::Enemy).ForceKill();
         EXPECT_TRUE(CurrentLevel().IsLevelFinished());
@@ -92,6 +92,18 @@ TEST_F(GameFlow, AWinLeadsToTheNextLevelAndALossToTheSameOne) {
     EXPECT_NE(LevelName(), first);
     EXPECT_EQ(App().Time().Scale(), 1);
     EXPECT_THAT(Events(), ElementsAre("level_start 1", "level_finish 1 lose", "level_start 2", "level_finish 2 win"));
+}
+
+TEST_F(GameFlow, TheHintStaysUntilTheFirstTouchOfEachFight) {
+    for (int fight = 0; fight < 2; ++fight) {
+        EnterFight();
+        const Ref hint = ScreensManager::Instance().GetCurrentScreen()->Owner().Find("Hint");
+        Game.Wait(0.5f);
+        EXPECT_TRUE(hint->IsActive());
+        Game.Tap("TouchArea");
+        EXPECT_FALSE(hint->IsActive());
+        Health(CharacterTeam::Player).ForceKill();
+    }
 }
 
 TEST_F(GameFlow, StrongHitsKeepTimeSlowUntilAMomentAfterTheLast) {
@@ -143,7 +155,7 @@ TEST_F(GameFlow, TheMeterDecidesTheFatalityButNotTheWin) {
 
 TEST_F(GameFlow, ALostBossFightHasNoMeterAndTheChosenLevelIsForgotten) {
     const std::string saved = LevelName();
-    ChooseBoss();
+    ChooseBoss(Game);
     EnterFight();
     Health(CharacterTeam::Player).ForceKill();
     Game.Until("screen", "FinishLoseScreen", 10);
@@ -178,6 +190,26 @@ TEST_F(GameFlow, ThePreviewLoopsAndIsSilentWithTheSoundsOff) {
     EXPECT_FALSE(player.IsAudioMuted());
     preview.SwitchFatalityState(false);
     EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST(GameFlowByTouch, ABossIsBeatenAndFinishedAtAnyFrameRate) {
+    for (const auto& [frameRate, isPerfect] : {std::pair{30.0f, true}, {60.0f, false}, {144.0f, true}}) {
+        Playtest game({.FrameRate = frameRate});
+        Player player(game, {.HitsMeter = isPerfect});
+        for (int tries = 1;; ++tries) {
+            ASSERT_LE(tries, 10) << frameRate;
+            ChooseBoss(game);
+            player.EnterFight();
+            if (player.Fight().IsWon) break;
+            player.ReturnToMenu();
+        }
+        player.ReachFinishScreen();
+        EXPECT_EQ(CurrentLevel().GetLevelFinishController().IsFatalityCompleted(), isPerfect) << frameRate;
+        EXPECT_EQ(LevelEvents(game.DataFolder(), {"level_type", "result"}).back(), "level_finish boss win");
+        EXPECT_THAT(game.Errors(), testing::IsEmpty());
+        game.KillAndRestart();
+        EXPECT_EQ(CompletedLevels(), 1);
+    }
 }
 
 }  // namespace
