@@ -133,8 +133,9 @@ Asset& AssetLibrary::ReadFile(const std::string& file) {
         TreeBuilder builder(*this, tree);
         builder.BuildObjects(file);
         list(tree);
-        const std::vector<PendingCheck> checks = builder.ReadFields();
-        if (!IsAbstract({_files->Parse(file), reader, ""})) std::ranges::copy(checks, back_inserter(_batch->Checks));
+        // A base may name objects that only the files standing on it add, so its fields are read with theirs.
+        if (!IsAbstract({_files->Parse(file), reader, ""}))
+            std::ranges::copy(builder.ReadFields(), back_inserter(_batch->Checks));
         return tree;
     }
 
