@@ -100,6 +100,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("additive", &ParticleSystem::_isAdditive);
     fields.Add("stretch", &ParticleSystem::_stretch).AtLeast(0);  // Seconds of travel that a sprite is drawn out over.
     fields.Add("facesCamera", &ParticleSystem::_facesCamera);     // Or else sprites lie level.
+    fields.Add("nearer", &ParticleSystem::_nearer).AtLeast(0);  // Metres that a sprite is drawn toward the camera.
     fields.Add("mesh", &ParticleSystem::_mesh);
     fields.Add("material", &ParticleSystem::_material);
 }
@@ -287,7 +288,9 @@ void ParticleSystem::AddBillboards(MeshData& batch, const View& view, const Matr
             up = streak / length;
             half.y += length / 2;
         }
-        batch.AddQuad(toWorld * Vector4(particle.Position, 1), (planeRight * up.y - planeUp * up.x) * half.x,
+        Vector3 center = toWorld * Vector4(particle.Position, 1);
+        if (_nearer > 0) center += Normalized(view.Position - center) * _nearer;
+        batch.AddQuad(center, (planeRight * up.y - planeUp * up.x) * half.x,
                       (planeRight * up.x + planeUp * up.y) * half.y, ToTint(ColorOf(particle).ToVector()));
     }
 }

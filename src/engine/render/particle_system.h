@@ -135,6 +135,7 @@ private:
     bool _isAdditive = false;
     float _stretch = 0;
     bool _facesCamera = true;
+    float _nearer = 0;
     Ref<Mesh> _mesh;
     Ref<Material> _material;
 
