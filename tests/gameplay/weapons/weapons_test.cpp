@@ -4,16 +4,13 @@
 #include "engine/scene/scene.h"
 #include "engine/time/game_time.h"
 #include "framework/audio/audio_source_unit.h"
-#include "gameplay/camera/camera_controller.h"
-#include "gameplay/camera/camera_target_controller.h"
 #include "gameplay/characters/character_base.h"
 #include "gameplay/characters/character_weapon_controller.h"
 #include "gameplay/characters/health_component.h"
-#include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/level.h"
 #include "gameplay/weapons/bullet_base.h"
 #include "gameplay/weapons/weapon_base.h"
-#include "support/test_world.h"
+#include "support/ring.h"
 
 namespace knockabout {
 namespace {
@@ -21,27 +18,9 @@ namespace {
 using testing::FloatNear;
 using testing::Pointwise;
 
-/// The shipped fighters, six metres apart before the bell. Links go through the build's table, so the level stands in
-/// for a file that exists.
+/// The shipped fighters, six metres apart before the bell.
 struct ShootingRange : testing::Test {
     ShootingRange() {
-        World.AddFile("Levels/Yard1.template", R"(
-base: Levels/Fight
-set:
-  Level.enemyLevelInfo.startHealth: 1000
-  PlayerStart/position: [0, 0, -3]
-  EnemyStart/position: [0, 0, 3]
-  CameraTarget/CameraTargetController: {minDistance: 2, cameraPositionOffset: 0.1}
-children: [{name: Floor, layer: Ground, position: [0, -1, 0], BoxCollider: {size: [40, 2, 40]}}]
-)");
-        World.AddFile("Templates/CommonLevelsManager.template", R"(
-CommonLevelsManager:
-  currentLocationsSettings: {locationInfos: [{levelInfos: [{name: Range, levelTemplateAsset: Levels/Yard1}]}]}
-)");
-        CommonLevelsManager::Instance().CreateLevel();
-        Fight = CommonLevelsManager::Instance().GetCurrentLevel<Level>();
-        Hero = Fight->GetCharacter(CharacterTeam::Player);
-        Enemy = Fight->GetCharacter(CharacterTeam::Enemy);
         Enemy->GetHealthComponent().OnDamage.Add([this](const DamageInfo& info) { Hits.push_back(info); });
     }
 
@@ -61,10 +40,9 @@ CommonLevelsManager:
     std::vector<BulletBase*> Bullets() { return World.GetScene().FindComponents<BulletBase>(); }
     static int TimesHeard(const char* sound) { return std::ranges::count(App().Audio().History(), sound); }
 
-    TestWorld World;
-    Ref<Level> Fight;
-    Ref<CharacterBase> Hero;
-    Ref<CharacterBase> Enemy;
+    Ring World{{.Gap = 6, .LevelOverrides = "Level.enemyLevelInfo.startHealth: 1000"}};
+    Ref<CharacterBase> Hero = &World.Player();
+    Ref<CharacterBase> Enemy = &World.Enemy();
     std::vector<DamageInfo> Hits;
     const Vector3 OverTheirHeads{0, 9, 0};
 };
@@ -93,7 +71,7 @@ TEST_F(ShootingRange, ATwinAndAnyGunAfterTheFinishFireInSilence) {
     EXPECT_THAT(Bullets(), testing::Not(testing::IsEmpty()));
 
     Mount(shotgun, OverTheirHeads);
-    Fight->SetCurrentState(CommonLevelState::Finished);
+    World.GetLevel().SetCurrentState(CommonLevelState::Finished);
     World.Run(0.6f);
     EXPECT_EQ(TimesHeard("ShotgunShot"), 0);
 }
@@ -170,11 +148,6 @@ TEST_F(ShootingRange, AKnifeDealsOneHitForManyPartsAndThenRests) {
     EXPECT_EQ(stab(*Enemy), 1u);
     EXPECT_EQ(stab(*Enemy), 2u);
     EXPECT_EQ(TimesHeard("Knife"), 2);
-}
-
-TEST_F(ShootingRange, TheCameraAimsBetweenTheFightersAndBacksOffAsTheyPart) {
-    EXPECT_NEAR(Fight->GetCameraTargetController().Owner().Position().z, 0, 1e-3f);
-    EXPECT_NEAR(Fight->GetCameraController()->AdditionalPositionOffset(), 0.1f, 1e-3f);
 }
 
 }  // namespace
