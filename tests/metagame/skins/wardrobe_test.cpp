@@ -86,11 +86,5 @@ TEST_F(Wardrobe, AHandPartBringsItsOwnWeaponsAndNoOthers) {
     }
 }
 
-TEST_F(Wardrobe, TMPCount) {
-  for (std::string k : {"Skins/Sets/","Skins/Enemies/","Skins/Bosses/","Parts/Hands/","Parts/Legs/"}) { for (auto& [f,s] : SkinsIn(k)) { Wear(Skin("Skins/Sets/Default")); Wear(Skin("Parts/Hands/Default")); Wear(*s); size_t n=0,d=0;
-    for (const MeshRenderer* p : _robot.Owner().GetComponentsInChildren<MeshRenderer>()) for (auto& m : p->GetMesh()->Slots()) {n+=m.Indices.size()/3; d+=!m.Indices.empty();}
-    printf("%s %zu %zu\n", f.c_str()+10, n, d);} }
-}
-
 }  // namespace
 }  // namespace knockabout
