@@ -2,15 +2,32 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/fields/fields.h"
 #include "framework/core/utils/list_utills.h"
 #include "metagame/rewards/reward_so.h"
+#include "metagame/skins/factory_item_skin_info.h"
 
 namespace knockabout {
+namespace {
+
+void RefuseUnshowable(const std::string& field, const IFactoryReward* part) {
+    if (part && !part->GetFactoryItemSkinInfo().PanelItemTemplate)
+        RefuseField(field, fmt::format("\"{}\" has no panelItemTemplate to stand on the conveyor", part->Id()));
+}
+
+}  // namespace
 
 void FactoryInventory::Describe(Fields<FactoryInventory>& fields) {
     fields.Inherit<SkinInventory>();
     fields.Add("emptyFactoryReward", &FactoryInventory::_emptyFactoryReward).Required();
+}
+
+void FactoryInventory::ValidateLists() const {
+    SkinInventory::ValidateLists();
+    RefuseUnshowable("emptyFactoryReward", _emptyFactoryReward);
+    for (const Ref<RewardSO>& skin : AvailableSkins()) RefuseUnshowable("availableSkins", skin.As<IFactoryReward>());
 }
 
 FactoryPanelRewardItemsInfo FactoryInventory::GetFactoryRewards(int count, bool hasEpic) const {

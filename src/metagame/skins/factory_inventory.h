@@ -36,6 +36,9 @@ public:
     /// `count` different ordinary parts, and empty slots when those run out. An epic offer takes the last slot.
     FactoryPanelRewardItemsInfo GetFactoryRewards(int count, bool hasEpic) const;
 
+protected:
+    void ValidateLists() const override;
+
 private:
     Ref<IFactoryReward> _emptyFactoryReward;
 };

@@ -87,7 +87,7 @@ protected:
     void Load();
     /// Starts listening to the main connector, for as long as `owner` lives.
     void Connect(const Object& owner);
-    void ValidateLists() const;
+    virtual void ValidateLists() const;
 
 private:
     void AddSkin(const SkinValue& skin);

@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene.h"
+#include "engine/time/game_time.h"
+#include "engine/ui/text.h"
+#include "gameplay/weapons/bullet_base.h"
+#include "metagame/factory/menu_game_state_entity.h"
+#include "metagame/skins/skin_rewards.h"
+#include "playtest/player.h"
+#include "playtest/playtest.h"
+#include "services/statistics/statistics_manager.h"
+#include "support/test_world.h"
+
+namespace knockabout {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Conveyor : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(_game.Errors(), IsEmpty()); }
+
+    /// The targets whose names begin so.
+    static std::vector<std::string> Offered(std::string_view prefix) {
+        std::vector<std::string> names;
+        for (const Target& target : Targets()) {
+            if (target.Name.starts_with(prefix)) names.push_back(target.Name);
+        }
+        return names;
+    }
+
+    static std::string IdOf(const std::string& target) { return target.substr(target.find(':') + 1); }
+    static SceneObject& Menu(std::string_view path) { return *Ref(MenuGameStateEntity::Instance().Owner().Find(path)); }
+    static SkinInventory& Hands() { return HandsResourceHandler::Instance(); }
+
+    std::vector<std::string> AwaitRow() {
+        _game.Until([] { return !Offered("Part:").empty(); }, "a row of parts", 5);
+        return Offered("Part:");
+    }
+
+    void StartAfterLevels(int completed) {
+        StatisticsManager::Instance().SetCompletedLevelsCount(completed);
+        _game.Restart();
+        AwaitRow();
+    }
+
+    /// Starts where the epic parts are first on offer, and waits for a video to load.
+    std::string AwaitEpic() {
+        StartAfterLevels(2);
+        _game.Wait(1);
+        return Offered("Epic:").at(0);
+    }
+
+    Playtest _game;
+};
+
+TEST_F(Conveyor, TwoPicksAndPlayLeadIntoAFightWithThosePartsOnLoan) {
+    const std::string hands = AwaitRow().at(0);
+    _game.Tap(hands);
+    EXPECT_THAT(Offered("Part:"), IsEmpty()) << "one pick to a row";
+    const std::string legs = AwaitRow().at(2);
+    _game.Tap(legs);
+    _game.Until("targets", "Play", 5);
+    _game.Tap("Play");
+    _game.Until(&IsFightRunning, "the fight", 5);
+
+    EXPECT_LT(App().Time().RealNow(), 5);
+    EXPECT_EQ(Hands().UsedSkin(), IdOf(hands));
+    EXPECT_EQ(LegsResourceHandler::Instance().UsedSkin(), IdOf(legs));
+    EXPECT_THAT(Hands().NotPurchasedSkins(), testing::Contains(dynamic_cast<RewardSO*>(&Hands().UsedSkinReward())));
+
+    Player(_game).ReturnToMenu();
+    EXPECT_TRUE(Hands().IsUseDefaultSkin());
+    EXPECT_THAT(Offered("Part:"), SizeIs(3));
+}
+
+TEST_F(Conveyor, TheClawCarriesThePartWhileADuplicateHoldsItsPlace) {
+    const std::string hands = AwaitRow().at(0);
+    const SceneObject& forearm = Menu("Robot/ForearmL");
+    const SceneObject& grip = Menu("RightArm/Grip");
+    const Vector3 socket = forearm.Position();
+    const auto duplicates = [] { return Menu("Robot").GetComponentsInChildren<FactoryEmptySkinElement>(); };
+    EXPECT_THAT(duplicates(), IsEmpty());
+
+    _game.Tap(hands);
+    _game.Wait(0.4f);
+    EXPECT_LT(glm::distance(forearm.Position(), grip.Position()), 0.2f);
+    EXPECT_GT(glm::distance(forearm.Position(), socket), 0.8f);
+    ASSERT_THAT(duplicates(), testing::Not(IsEmpty()));
+    for (const FactoryEmptySkinElement* duplicate : duplicates())
+        EXPECT_NEAR(duplicate->Owner().Position().z, socket.z, 0.3f);
+
+    AwaitRow();
+    EXPECT_LT(glm::distance(forearm.Position(), socket), 0.1f);
+    EXPECT_THAT(duplicates(), IsEmpty());
+}
+
+TEST_F(Conveyor, EpicPartsAreOfferedOnEveryThirdVisitFromTheThird) {
+    std::vector<int> visits;
+    for (int completed = -1; completed <= 5; ++completed) {
+        StartAfterLevels(completed);
+        if (!Offered("Epic:").empty()) visits.push_back(completed);
+    }
+    EXPECT_THAT(visits, ElementsAre(2, 5));
+}
+
+TEST_F(Conveyor, AWatchedVideoBuysTheEpicPartAndEndsTheOffer) {
+    const std::string epic = AwaitEpic();
+    _game.Tap(epic);
+    _game.Wait(0.5f);
+    _game.Down({0.5f, 0.72f});  // On the advertisement, with a part behind it.
+    _game.Up();
+
+    EXPECT_THAT(AwaitRow(), SizeIs(3));
+    EXPECT_THAT(Offered("Epic:"), IsEmpty());
+    EXPECT_EQ(Hands().UsedSkin(), IdOf(epic));
+}
+
+TEST_F(Conveyor, AClosedVideoBuysNothingAndLeavesTheOfferInEveryRow) {
+    const std::string epic = AwaitEpic();
+    _game.Tap(epic);
+    _game.TapWhenReady("AdClose");
+    const std::string ordinary = AwaitRow().at(0);
+    EXPECT_TRUE(Hands().IsUseDefaultSkin());
+    EXPECT_THAT(Offered("Epic:"), ElementsAre(epic));
+
+    _game.Tap(ordinary);
+    AwaitRow();
+    EXPECT_THAT(Offered("Epic:"), SizeIs(1));
+}
+
+TEST_F(Conveyor, TheInterfaceShieldsThePartsBehindIt) {
+    const Vector2 point = FindTarget(AwaitRow().at(0))->ScreenPoint / App().ScreenSize();
+    ScreensManager::Instance().BlockUi();
+    _game.Down({point.x, 1 - point.y});
+    _game.Up();
+
+    EXPECT_TRUE(Hands().IsUseDefaultSkin());
+}
+
+TEST_F(Conveyor, OnAWideScreenOnlyTheRowInFrontCanBeTapped) {
+    App().SetScreenSize({1920, 1080});
+    EXPECT_THAT(AwaitRow(), SizeIs(3));
+    EXPECT_THAT(Offered("Play"), IsEmpty());
+}
+
+TEST_F(Conveyor, SkippingRowsInMidMoveStillBringsPlayToTheMiddle) {
+    _game.Wait(0.1f);
+    MenuGameStateEntity::Instance().SkipCurrent();
+    MenuGameStateEntity::Instance().SkipCurrent();
+    _game.Wait(1);
+    EXPECT_NEAR(FindTarget("Play").value().ScreenPoint.x, App().ScreenSize().x / 2, 2);
+    EXPECT_EQ(Menu("Display/Title").GetComponent<Text>()->GetText(), "Ready to fight!");
+
+    MenuGameStateEntity::Instance().SkipCurrent();
+    _game.Wait(1);
+    Player(_game).EnterFight();
+}
+
+TEST(ConveyorWeapons, ThePickedRifleFiresInTheFight) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        PlaytestOptions options;
+        options.Seed = seed;
+        Playtest game(options);
+        game.Wait(1);
+        if (!FindTarget("Part:rifle")) continue;
+
+        Player(game, {.Favourites = {"rifle"}}).EnterFight();
+        game.Until([] { return !App().GetScene().FindComponents<BulletBase>().empty(); }, "a bullet", 5);
+        return;
+    }
+    FAIL() << "The conveyor never offered the rifle";
+}
+
+TEST(MenuContent, WhatCannotWorkIsRefused) {
+    TestWorld world;
+    for (const auto& [change, field] : {
+             std::pair{"frequencyLevelIndexForEpic: 0", "frequencyLevelIndexForEpic"},
+             {"rewardsFactoryInfos.0.skinType: Hat", "skinType"},
+             {"stateInfos.1.menuState: Factory", "SetsShop"},
+         }) {
+        EXPECT_THAT(
+            world.Refusal(fmt::format("base: Templates/MenuGameStateEntity\nset: {{MenuGameStateEntity.{}}}", change)),
+            HasSubstr(field));
+    }
+}
+
+}  // namespace
+}  // namespace knockabout
