@@ -9,6 +9,9 @@
 namespace knockabout {
 namespace {
 
+/// A parted joint shows, so anchors close this many times faster than other errors.
+constexpr float AnchorHaste = 2.5f;
+
 btQuaternion Shortest(const btQuaternion& rotation) {
     return rotation.w() < 0 ? -rotation : rotation;
 }
@@ -56,7 +59,7 @@ void JointConstraint::AddAnchor(float step, const btVector3& partCenter, const b
         _rows[_rowCount++] = {.Linear = axis,
                               .PartAngular = partArm.cross(axis),
                               .ParentAngular = parentArm.cross(axis),
-                              .Speed = gap[index] * ErrorReduction(step) / step};
+                              .Speed = gap[index] * ErrorReduction(step * AnchorHaste) / step};
     }
 }
 
