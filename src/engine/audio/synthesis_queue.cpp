@@ -13,11 +13,12 @@ std::shared_ptr<const ClipSamples> SynthesisQueue::Order(const SoundRecipe& reci
     return result;
 }
 
-void SynthesisQueue::Work(const std::stop_token& stop) {
+void SynthesisQueue::Work(const std::stop_token& stop, Pick pick) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(_mutex);
         if (!_wake.wait(lock, stop, [this] { return !_jobsByDuration.empty(); })) return;
-        const Job job = std::move(_jobsByDuration.extract(_jobsByDuration.begin()).mapped());
+        const auto next = pick == Pick::Shortest ? _jobsByDuration.begin() : std::prev(_jobsByDuration.end());
+        const Job job = std::move(_jobsByDuration.extract(next).mapped());
         lock.unlock();
 
         job.Result->Samples = Synthesize(job.Recipe);

@@ -11,7 +11,8 @@
 
 namespace knockabout {
 
-/// Renders recipes on a thread of its own, so that no frame waits for one. Short sounds go first.
+/// Renders recipes in the background, so that no frame waits for one. One thread starts with the shortest sounds and
+/// another with the longest, so the effects and the music do not hold each other up.
 class SynthesisQueue {
 public:
     /// Returns at once; the samples become ready later.
@@ -23,12 +24,15 @@ private:
         std::shared_ptr<ClipSamples> Result;
     };
 
-    void Work(const std::stop_token& stop);
+    enum class Pick { Shortest, Longest };
+
+    void Work(const std::stop_token& stop, Pick pick);
 
     std::mutex _mutex;
     std::condition_variable_any _wake;
     std::multimap<float, Job> _jobsByDuration;
-    std::jthread _worker{[this](const std::stop_token& stop) { Work(stop); }};
+    std::jthread _shortWorker{[this](const std::stop_token& stop) { Work(stop, Pick::Shortest); }};
+    std::jthread _longWorker{[this](const std::stop_token& stop) { Work(stop, Pick::Longest); }};
 };
 
 }  // namespace knockabout

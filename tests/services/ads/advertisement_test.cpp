@@ -1,3 +1,8 @@
+#include <csignal>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_mediation.h"
 #include "engine/sdk/sdks.h"
@@ -180,14 +185,20 @@ TEST_F(Advertisements, NoAdsStopsAllButVideosForGood) {
 }
 
 TEST_F(Advertisements, AVideoCutShortByAKillIsReportedOnceAtTheNextStart) {
-    Start();
-    AskForVideo();
+    const pid_t player = fork();
+    if (player == 0) {
+        Start();
+        AskForVideo();
+        std::raise(SIGKILL);
+    }
+    waitpid(player, nullptr, 0);
+
     world.Kill();
     Start();
     world.Restart();
     Start();
-    EXPECT_THAT(Events("placement"), testing::Contains("video_ads_watch get_money").Times(1));
-    EXPECT_EQ(Events().back(), "video_ads_watch canceled");
+    EXPECT_THAT(Events("placement"), ElementsAre("video_ads_watch get_money"));
+    EXPECT_THAT(Events(), ElementsAre("video_ads_watch canceled"));
 }
 
 TEST_F(Advertisements, WithoutSettingsNothingIsEverShown) {

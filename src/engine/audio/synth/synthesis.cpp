@@ -84,28 +84,48 @@ void AddLayer(const SoundLayer& layer, const SoundRecipe& recipe, unsigned seed,
     }
 }
 
+class DelayLine {
+public:
+    explicit DelayLine(std::size_t length) : _samples(length) {}
+
+    float Seconds() const { return static_cast<float>(_samples.size()) / SampleRate; }
+    float Oldest() const { return _samples[_next]; }
+    void Push(float sample) {
+        // A tail left to die away for ever ends in denormal numbers, which are very slow.
+        _samples[_next] = std::abs(sample) < 1e-9f ? 0 : sample;
+        if (++_next == _samples.size()) _next = 0;
+    }
+
+private:
+    Samples _samples;
+    std::size_t _next = 0;
+};
+
 /// A small hall: a few muffled echoes of unrelated lengths, smeared by two all-pass stages.
 void AddReverberation(const Samples& room, Samples& mix) {
-    Samples wet(room.size());
-    for (const std::size_t delay : {1301U, 1559U, 1811U, 2053U}) {
-        const float feedback = std::pow(0.002f, static_cast<float>(delay) / (RoomSeconds * SampleRate));
-        Samples line(delay);
-        float muffled = 0;
-        for (std::size_t i = 0; i < room.size(); ++i) {
-            muffled += 0.55f * (line[i % delay] - muffled);
-            line[i % delay] = room[i] + muffled * feedback;
-            wet[i] += muffled;
+    struct Wall {
+        DelayLine Line;
+        float Feedback = std::pow(0.002f, Line.Seconds() / RoomSeconds);
+        float Previous = 0;
+    };
+    Wall walls[] = {{DelayLine(1301)}, {DelayLine(1559)}, {DelayLine(1811)}, {DelayLine(2053)}};
+    DelayLine diffusers[] = {DelayLine(241), DelayLine(83)};
+
+    for (std::size_t i = 0; i < room.size(); ++i) {
+        float wet = 0;
+        for (Wall& wall : walls) {
+            const float muffled = (wall.Line.Oldest() + wall.Previous) / 2;
+            wall.Previous = wall.Line.Oldest();
+            wall.Line.Push(room[i] + muffled * wall.Feedback);
+            wet += muffled;
         }
-    }
-    for (const std::size_t delay : {241U, 83U}) {
-        Samples line(delay);
-        for (std::size_t i = 0; i < wet.size(); ++i) {
-            const float delayed = line[i % delay];
-            line[i % delay] = wet[i] + 0.6f * delayed;
-            wet[i] = delayed - 0.6f * line[i % delay];
+        for (DelayLine& diffuser : diffusers) {
+            const float fed = wet + 0.6f * diffuser.Oldest();
+            wet = diffuser.Oldest() - 0.6f * fed;
+            diffuser.Push(fed);
         }
+        mix[i] += 0.4f * wet;
     }
-    MixInto(mix, 0, wet, 0.4f);
 }
 
 void FoldIntoLoop(Samples& mix, std::size_t length) {
