@@ -10,6 +10,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGameplayTypes(types);
     RegisterMetagameTypes(types);
     RegisterDebugMenuTypes(types);
+    RegisterSamplesTypes(types);
 }
 
 }  // namespace knockabout

@@ -15,5 +15,6 @@ void RegisterFighterTypes(TypeRegistry& types);
 void RegisterGameplayTypes(TypeRegistry& types);
 void RegisterMetagameTypes(TypeRegistry& types);
 void RegisterDebugMenuTypes(TypeRegistry& types);
+void RegisterSamplesTypes(TypeRegistry& types);
 
 }  // namespace knockabout

@@ -1,0 +1,42 @@
+#include "metagame/samples/monetization_controller.h"
+
+#include "framework/ui/screens/screens_manager.h"
+#include "metagame/samples/monetization_ui_screen.h"
+#include "services/consent/privacy_policy_manager.h"
+
+namespace knockabout {
+
+void MonetizationController::OnCreate() {
+    ScreensManager::Instance().ShowScreen<MonetizationUiScreen>();
+    PrivacyPolicyManager::Instance().DummyCall();
+}
+
+void MonetizationController::ShowIdleScreen() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("IdleMainExampleUi"));
+}
+
+void MonetizationController::ShowDailyMissions() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("DailyMissionExampleUi"));
+}
+
+void MonetizationController::ShowChestRoom() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleChestRoomScreen"));
+}
+
+void MonetizationController::ShowChooseReward() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleChooseRewardScreen"));
+}
+
+void MonetizationController::ShowProgressSkin() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleProgressScreen"));
+}
+
+void MonetizationController::ShowRewards() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleRewardUi"));
+}
+
+void MonetizationController::ShowPrivacy() {
+    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExamplePrivacyPolicyUI"));
+}
+
+}  // namespace knockabout
