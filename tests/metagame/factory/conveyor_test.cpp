@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/game_time.h"
 #include "engine/ui/text.h"
 #include "gameplay/weapons/bullet_base.h"
+#include "metagame/factory/machine/factory_environment.h"
 #include "metagame/factory/menu_game_state_entity.h"
 #include "metagame/skins/skin_rewards.h"
 #include "playtest/player.h"
@@ -158,6 +160,30 @@ TEST_F(Conveyor, SkippingRowsInMidMoveStillBringsPlayToTheMiddle) {
     MenuGameStateEntity::Instance().SkipCurrent();
     _game.Wait(1);
     Player(_game).EnterFight();
+}
+
+TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutter) {
+    auto& room = *Menu("Workshop").GetComponent<FactoryEnvironment>();
+    const MeshRenderer& head = *Menu("Robot/Head/Look").GetComponent<MeshRenderer>();
+    const Mesh* oldHead = head.GetMesh();
+    AwaitRow();
+    room.SelectSkin();
+    EXPECT_FALSE(IsInputBlocked()) << "there is no capsule outside the shop";
+
+    MenuGameStateEntity::Instance().SetCurrentState(MenuState::SetsShop);
+    _game.Wait(1);
+    EXPECT_TRUE(Menu("Capsule").IsActive());
+    SetsSkinResourceHandler::Instance().SkinForId("cat")->Use(true);
+    room.SelectSkin();
+    EXPECT_TRUE(IsInputBlocked());
+    EXPECT_EQ(head.GetMesh(), oldHead);
+    _game.Until([] { return !IsInputBlocked(); }, "the capsule", 1);
+    EXPECT_NE(head.GetMesh(), oldHead);
+
+    MenuGameStateEntity::Instance().SetCurrentState(MenuState::Factory);
+    EXPECT_THAT(AwaitRow(), SizeIs(3));
+    _game.Wait(0.5f);
+    EXPECT_FALSE(Menu("Capsule").IsActive());
 }
 
 TEST(ConveyorWeapons, ThePickedRifleFiresInTheFight) {

@@ -3,7 +3,9 @@
 #include "metagame/resources/currencies.h"
 #include "metagame/rewards/currency_reward_so.h"
 #include "metagame/rewards/group_reward_so.h"
+#include "metagame/rewards/progress_reward_element.h"
 #include "metagame/rewards/resource_utils.h"
+#include "services/ads/advertisement_manager.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -54,6 +56,14 @@ TEST_F(Rewards, AGroupKeepsItsPromiseAcrossARestartAndThenMovesOnInOrder) {
     EXPECT_EQ(group.Reward(), nullptr);
     EXPECT_EQ(group.RememberedId(), "");
     EXPECT_EQ(_world.Make<GroupRewardSO>("type: GroupRewardSO").Reward(), nullptr);
+}
+
+TEST_F(Rewards, AMarkOnABarPaysOnlyWhenAskedTo) {
+    auto& mark = _world.Spawn<ProgressRewardElement>("ProgressRewardElement: {reward: {type: NoAdsReward}}");
+    mark.Complete(false);
+    EXPECT_FALSE(AdvertisementManager::Instance().IsAdsDisabled());
+    mark.Complete(true);
+    EXPECT_TRUE(AdvertisementManager::Instance().IsAdsDisabled());
 }
 
 TEST_F(Rewards, RankingsLeaveOutWhatIsOwnedAndKeepTiesInOrder) {
