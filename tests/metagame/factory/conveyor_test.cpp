@@ -80,6 +80,7 @@ TEST_F(Conveyor, TwoPicksAndPlayLeadIntoAFightWithThosePartsOnLoan) {
 }
 
 TEST_F(Conveyor, TheClawCarriesThePartWhileADuplicateHoldsItsPlace) {
+    Player(_game).Play(1);  // The robot comes back to the menu in the pose in which it left.
     const std::string hands = AwaitRow().at(0);
     const SceneObject& forearm = Menu("Robot/ForearmL");
     const SceneObject& grip = Menu("RightArm/Grip");
@@ -93,7 +94,7 @@ TEST_F(Conveyor, TheClawCarriesThePartWhileADuplicateHoldsItsPlace) {
     EXPECT_GT(glm::distance(forearm.Position(), socket), 0.8f);
     ASSERT_THAT(duplicates(), testing::Not(IsEmpty()));
     for (const FactoryEmptySkinElement* duplicate : duplicates())
-        EXPECT_NEAR(duplicate->Owner().Position().z, socket.z, 0.3f);
+        EXPECT_NEAR(duplicate->Owner().Position().z, socket.z, 0.15f);
 
     AwaitRow();
     EXPECT_LT(glm::distance(forearm.Position(), socket), 0.1f);

@@ -17,6 +17,11 @@ void FactoryEmptySkinElement::Describe(Fields<FactoryEmptySkinElement>& fields) 
     fields.Add("renderer", &FactoryEmptySkinElement::_renderer).Required();
 }
 
+void FactoryEmptySkinElement::TakeLimbsPlace() {
+    Owner().SetPose(_limb->Position(), _limb->Rotation());
+    Owner().SetActive(true);
+}
+
 void RewardsFactoryPanelItemSetupInfo::Describe(Fields<RewardsFactoryPanelItemSetupInfo>& fields) {
     using Self = RewardsFactoryPanelItemSetupInfo;
     fields.Inherit<FactoryPanelItemSetupInfoBase>();
@@ -37,7 +42,7 @@ void RewardsFactoryPanelItemSetupInfo::Validate() const {
 }
 
 void RewardsFactoryPanelItemSetupInfo::Select() {
-    for (const auto& duplicate : _partsDuplicates) duplicate->Owner().SetActive(true);
+    for (const auto& duplicate : _partsDuplicates) duplicate->TakeLimbsPlace();
 }
 
 void RewardsFactoryPanelItemSetupInfo::Attach() {
@@ -68,6 +73,7 @@ void RewardsFactoryPanelItemSetupInfo::SetupDuplicates(
         }
 
         FactoryEmptySkinElement* duplicate = copy.GetComponent<FactoryEmptySkinElement>();
+        duplicate->SetLimb(limb);
         duplicate->GetRenderer().SetMesh(container.Renderer->GetMesh());
         duplicate->GetRenderer().SetMaterials(container.Renderer->Materials());
         look->ApplyTo(duplicate->GetRenderer());

@@ -23,8 +23,14 @@ public:
 
     MeshRenderer& GetRenderer() const { return *_renderer; }
 
+    void SetLimb(const SceneObject& limb) { _limb = &limb; }
+    /// Appears where the limb is now: the robot has been moving since the duplicate was made.
+    void TakeLimbsPlace();
+
 private:
     Ref<MeshRenderer> _renderer;
+
+    Ref<const SceneObject> _limb;
 };
 
 /// A row of hands or legs, and the trick by which they are fitted: on the pick the robot's own limbs take the new look
