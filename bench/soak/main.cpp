@@ -1,0 +1,50 @@
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/options.h"
+#include "soak/runs.h"
+#include "soak/soak.h"
+
+namespace knockabout {
+namespace {
+
+struct LongRun {
+    const char* Name;
+    const char* Summary;
+    void (*Run)(Soak&);
+};
+
+constexpr LongRun LongRuns[] = {
+    {"balance", "How often each level is won, and with which hands", &SoakBalance},
+};
+
+}  // namespace
+}  // namespace knockabout
+
+int main(int argc, char** argv) {
+    using namespace knockabout;
+
+    SoakOptions options{.Jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)};
+    CLI::App commandLine("Plays Knockabout for longer than a test may. With no subcommand, it does every run.");
+    commandLine.add_option("-j,--jobs", options.Jobs, "Processes at once (one a core)")->check(CLI::Range(1, 256));
+    commandLine.add_option("--seeds", options.Seeds, "In place of each run's own number")->check(CLI::Range(1, 100000));
+    commandLine.add_option("--assets", options.AssetsFolder, "Other content to play")->check(CLI::ExistingDirectory);
+    commandLine.fallthrough();
+    for (const LongRun& run : LongRuns) commandLine.add_subcommand(run.Name, run.Summary);
+    if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
+
+    Soak soak(options);
+    for (const LongRun& run : LongRuns) {
+        if (!commandLine.get_subcommands().empty() && !commandLine.got_subcommand(run.Name)) continue;
+        fmt::print("== {}: {}\n", run.Name, run.Summary);
+        try {
+            run.Run(soak);
+        } catch (const std::exception& failure) {
+            soak.Check(false, failure.what());
+        }
+    }
+    return soak.HasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
+}

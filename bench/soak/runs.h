@@ -1,0 +1,10 @@
+#pragma once
+
+// The long runs. Each has a file of its own, and a line in main.cpp.
+namespace knockabout {
+
+class Soak;
+
+void SoakBalance(Soak& soak);
+
+}  // namespace knockabout

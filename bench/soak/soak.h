@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/playtest.h"
+
+namespace knockabout {
+
+struct SoakOptions {
+    /// How many trials run at once.
+    int Jobs = 1;
+    /// In place of each run's own number.
+    std::optional<int> Seeds;
+    std::filesystem::path AssetsFolder;
+};
+
+/// One playing of the game, in a process of its own.
+struct Trial {
+    /// Enough to play it again, should it fail.
+    std::string Name;
+    std::function<nlohmann::json()> Play;
+};
+
+/// What a long run is given: processes to play in, and the list of the conditions that it states.
+class Soak {
+public:
+    explicit Soak(SoakOptions options) : _options(std::move(options)) {}
+
+    int SeedCount(int usual) const { return _options.Seeds.value_or(usual); }
+    PlaytestOptions GameOptions(std::uint64_t seed, float frameRate = 60) const;
+
+    /// What the trials returned, in their order. One that throws or crashes is reported as a failed condition and left
+    /// out. The caller must not have a game running.
+    std::vector<nlohmann::json> Play(const std::vector<Trial>& trials);
+
+    /// Prints a condition, and whether it holds.
+    void Check(bool holds, std::string_view condition);
+    bool HasFailed() const { return _hasFailed; }
+
+private:
+    SoakOptions _options;
+    bool _hasFailed = false;
+};
+
+/// Fails the trial if the game has logged an error.
+void RequireNoErrors(const Playtest& game);
+
+}  // namespace knockabout
