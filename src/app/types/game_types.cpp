@@ -9,6 +9,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterFighterTypes(types);
     RegisterGameplayTypes(types);
     RegisterMetagameTypes(types);
+    RegisterRewardTypes(types);
     RegisterDebugMenuTypes(types);
     RegisterSamplesTypes(types);
 }

@@ -14,6 +14,7 @@ void RegisterServicesTypes(TypeRegistry& types);
 void RegisterFighterTypes(TypeRegistry& types);
 void RegisterGameplayTypes(TypeRegistry& types);
 void RegisterMetagameTypes(TypeRegistry& types);
+void RegisterRewardTypes(TypeRegistry& types);
 void RegisterDebugMenuTypes(TypeRegistry& types);
 void RegisterSamplesTypes(TypeRegistry& types);
 

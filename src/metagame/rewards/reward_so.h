@@ -6,6 +6,7 @@
 
 namespace knockabout {
 
+class RewardUIElementBase;
 class Sprite;
 
 namespace RewardTypes {
@@ -21,6 +22,8 @@ public:
     static void Describe(Fields<RewardSO>& fields);
 
     virtual std::string ToString() const { return Name(); }
+    /// The template of the widget that shows it.
+    virtual RewardUIElementBase* UiElement() const { return _uiElement; }
     /// Whether collecting it still gives something.
     virtual bool CanCollect() const = 0;
     /// For ranking and drawing rewards.
@@ -37,6 +40,7 @@ public:
 
 private:
     Ref<Sprite> _sprite;
+    Ref<RewardUIElementBase> _uiElement;
 };
 
 /// A reward that is collected by adding a value to a store.
