@@ -2,7 +2,6 @@
 
 #include "engine/fields/fields.h"
 #include "framework/ui/buttons/button_listeners.h"
-#include "framework/ui/buttons/button_squash.h"
 #include "framework/ui/buttons/feedback_buttons.h"
 #include "framework/ui/elements/animated_screen_control_element.h"
 #include "framework/ui/elements/animated_settings_component.h"
@@ -39,7 +38,7 @@ void RegisterInterfaceTypes(TypeRegistry& types) {
     types.Add<ButtonClickListener>();
     types.Add<ButtonListener>();
     types.Add<ButtonPointerListener>();
-    types.Add<ButtonSquash>();
+    types.Add<CommonTransitionPopup>();
     types.Add<ConditionUiElement>();
     types.Add<CustomContentSizeFitter>();
     types.Add<DelayedShowUiElement>();

@@ -15,6 +15,10 @@ namespace {
 /// States without length that lead to each other would otherwise never let the frame end.
 constexpr int MaxTransitionsAtOnce = 8;
 
+float SpeedMultiplierOf(const AnimatorState& state, const Animator& animator) {
+    return state.SpeedParameter ? animator.GetFloat(*state.SpeedParameter) : 1;
+}
+
 }  // namespace
 
 void Animator::Describe(Fields<Animator>& fields) {
@@ -77,11 +81,15 @@ std::string_view Animator::StateName() const {
 AnimatorStateInfo Animator::StateInfo() const {
     if (!_state) return {};
     const float length = _clip ? _clip->Length() : 0;
+    const auto within = [this](const std::string& owner) { return AnimatorId(owner + '.' + _state->Name); };
     return {.NameHash = _state->Name,
+            .PathHash = _controller ? within(_controller->Name()) : _state->Name,
+            .FullPathHash = _controller ? within(_controller->ResourcePath()) : _state->Name,
+            .TagHash = _state->Tag,
             .NormalizedTime = length > 0 ? _clipTime / length : 1,
             .Length = length,
             .Speed = _state->Speed,
-            .SpeedMultiplier = _state->SpeedParameter ? GetFloat(*_state->SpeedParameter) : 1,
+            .SpeedMultiplier = SpeedMultiplierOf(*_state, *this),
             .IsLooping = _clip && _clip->IsLooping()};
 }
 
@@ -145,14 +153,13 @@ void Animator::Begin(const AnimatorState& state) {
 
 void Animator::PlayClip(float seconds) {
     if (!_state) return;
-    const AnimatorStateInfo info = StateInfo();
     _timeInState += seconds;
-    _clipTime += seconds * std::max(info.Speed * info.SpeedMultiplier, 0.0f);
+    _clipTime += seconds * std::max(_state->Speed * SpeedMultiplierOf(*_state, *this), 0.0f);
     if (!_playback || _isPoseFinal) return;
 
     const float weight = _timeInState < _state->Blend ? Evaluate(Ease::InOutSine, _timeInState / _state->Blend) : 1;
     // Once the last pose is written, the fields belong to the game again.
-    _isPoseFinal = !info.IsLooping && _clipTime >= info.Length && weight == 1;
+    _isPoseFinal = !_clip->IsLooping() && _clipTime >= _clip->Length() && weight == 1;
     const std::shared_ptr<ClipPlayback> playback = _playback;
     playback->AdvanceTo(_clipTime, weight);
 }

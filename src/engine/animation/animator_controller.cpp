@@ -67,6 +67,8 @@ AnimatorState ReadState(const ContentValue& content) {
             state.SpeedParameter = entry.Text();
         } else if (key == "speed") {
             state.Speed = ReadAtLeastZero(entry);
+        } else if (key == "tag") {
+            state.Tag = entry.Text();
         } else if (key == "blend") {
             state.Blend = ReadAtLeastZero(entry);
         } else if (key == "behaviours") {
@@ -88,8 +90,8 @@ void AnimatorController::Describe(Fields<AnimatorController>& fields) {
     fields.AddShorthand("parameters", [](AnimatorController& controller, const ContentValue& content) {
         ReadParameters(content, controller._parameters);
     });
-    fields.AddShorthand("states",
-                        [](AnimatorController& controller, const ContentValue& content) { controller.ReadStates(content); });
+    fields.AddShorthand(
+        "states", [](AnimatorController& controller, const ContentValue& content) { controller.ReadStates(content); });
 }
 
 const AnimatorState* AnimatorController::FindState(AnimatorId name) const {

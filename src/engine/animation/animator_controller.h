@@ -23,6 +23,7 @@ struct AnimatorTransition {
 
 struct AnimatorState {
     std::string Name;
+    AnimatorId Tag;
     Ref<AnimationClip> Clip;
     /// Owns `Clip` when that is spelt out in the state.
     std::shared_ptr<AnimationClip> OwnClip;

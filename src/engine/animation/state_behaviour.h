@@ -9,6 +9,9 @@ class Animator;
 
 struct AnimatorStateInfo {
     AnimatorId NameHash;
+    AnimatorId PathHash;       ///< With its controller's name in front: "Screen.Hide".
+    AnimatorId FullPathHash;   ///< With its controller's resource path in front: "Ui/Motion/Screen.Hide".
+    AnimatorId TagHash;        ///< Of the state's `tag`, by which code can tell a kind of state.
     float NormalizedTime = 0;  ///< 1 at the end of the clip; it keeps rising.
     float Length = 0;          ///< Of the clip, in seconds.
     float Speed = 1;

@@ -10,15 +10,15 @@
 namespace knockabout {
 namespace {
 
-constexpr const char* MasterVolumeKey = "Master";
-constexpr const char* AdditionalGroupId = "Additional";
-
 float ToDecibels(float volume) {
     return 20 * std::log10(std::clamp(volume, 0.0001f, 1.0f));
 }
 
 void CheckMixer(const AudioMixer& mixer, const char* field) {
-    if (mixer.GetParameter(MasterVolumeKey) && mixer.FindGroup(AdditionalGroupId).Mixer) return;
+    if (mixer.GetParameter(AudioSourcePool::MasterMixerGroupVolumeKey) &&
+        mixer.FindGroup(AudioSourcePool::AdditionalMixerGroupId).Mixer) {
+        return;
+    }
     RefuseField(field, R"(needs the exposed volume "Master" and the group "Additional")");
 }
 
@@ -57,11 +57,11 @@ void AudioSourcePool::ReleaseAllUnitsFor(ClipType clipType) {
 }
 
 void AudioSourcePool::SetAudioMasterVolume(float volume) {
-    _audioTrackMixer->SetParameter(MasterVolumeKey, ToDecibels(volume));
+    _audioTrackMixer->SetParameter(MasterMixerGroupVolumeKey, ToDecibels(volume));
 }
 
 void AudioSourcePool::SetSfxMasterVolume(float volume) {
-    _sfxMixer->SetParameter(MasterVolumeKey, ToDecibels(volume));
+    _sfxMixer->SetParameter(MasterMixerGroupVolumeKey, ToDecibels(volume));
 }
 
 void AudioSourcePool::PauseAll() {
@@ -97,7 +97,7 @@ AudioSourceUnit& AudioSourcePool::FreeUnit(ClipType type) {
 AudioSourceUnit& AudioSourcePool::CreateUnit(ClipType type) {
     const bool isSfx = type == ClipType::Sfx;
     AudioSourceUnit& unit = Instantiate(isSfx ? *_sfxUnit : *_trackUnit, &Owner());
-    unit.GetAudioSource().SetOutput((isSfx ? _sfxMixer : _audioTrackMixer)->FindGroup(AdditionalGroupId));
+    unit.GetAudioSource().SetOutput((isSfx ? _sfxMixer : _audioTrackMixer)->FindGroup(AdditionalMixerGroupId));
     UnitsFor(type).emplace_back(&unit);
     return unit;
 }

@@ -14,6 +14,13 @@ class AudioSourceUnit;
 /// The units that music and effects play on. It grows when all are busy, and never shrinks.
 class AudioSourcePool final : public Component {
 public:
+    /// The volume parameter that each mixer exposes.
+    static constexpr const char* MasterMixerGroupVolumeKey = "Master";
+    // A mixer's groups. Every unit plays into the additional one.
+    static constexpr const char* AdditionalMixerGroupId = "Additional";
+    static constexpr const char* MasterMixerGroupId = "Master";
+    static constexpr const char* MaimMixerGroupId = "Main";
+
     static void Describe(Fields<AudioSourcePool>& fields);
     void Validate() const override;
 

@@ -17,6 +17,10 @@ class AudioSourceUnit;
 /// Whatever plays returns its unit, or none when nothing was started.
 class SoundManager final : public SceneSingleton<SoundManager> {
 public:
+    // For authoring tools: the names of the two operations that list what a sound field may hold.
+    static constexpr std::string_view SfxMethod = "AvailableEffectsNames";
+    static constexpr std::string_view TracksMethod = "AvailableTracksNames";
+
     static void Describe(Fields<SoundManager>& fields);
 
     static bool IsEmptySound(std::string_view soundName) { return soundName.empty(); }

@@ -13,7 +13,7 @@ void AttachedObject::Describe(Fields<AttachedObject>& fields) {
 }
 
 void AttachedObject::OnLateFrame() {
-    if (!_target) return;
+    if (!_isTargetNotNull || !_target) return;
     if (_shouldAttachPosition) Owner().SetPosition(_target->Position());
     if (_shouldAttachRotation) Owner().SetRotation(_target->Rotation());
 }

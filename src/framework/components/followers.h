@@ -9,12 +9,15 @@ class AttachedObject final : public Component {
 public:
     static void Describe(Fields<AttachedObject>& fields);
 
+    void OnStart() override { _isTargetNotNull = _target != nullptr; }
     void OnLateFrame() override;
 
 private:
     Ref<SceneObject> _target;
     bool _shouldAttachPosition = true;
     bool _shouldAttachRotation = true;
+    /// Decided at the first frame: a target that is set later is not followed.
+    bool _isTargetNotNull = false;
 };
 
 /// Turns its +Z toward an object: the game's camera, unless it has another target by its first frame.

@@ -5,19 +5,12 @@
 
 #include "engine/application.h"
 #include "engine/device/device.h"
+#include "framework/haptics/android_taptic_helper.h"
 
 namespace knockabout {
 namespace {
 
 constexpr int FirstLevelWithAmplitudes = 26;
-
-constexpr std::int64_t LightDuration = 20;
-constexpr std::int64_t MediumDuration = 40;
-constexpr std::int64_t HeavyDuration = 80;
-constexpr std::int64_t RestDuration = 20;
-constexpr int LightAmplitude = 40;
-constexpr int MediumAmplitude = 120;
-constexpr int HeavyAmplitude = 255;
 
 /// The level is the three characters after the first dash, as in "... / API-29 (...)".
 int ParseLevel(const std::string& operatingSystem) {
@@ -32,22 +25,16 @@ int ParseLevel(const std::string& operatingSystem) {
 }  // namespace
 
 void AndroidTapticInvoker::Impact(ImpactFeedback feedback) {
-    constexpr int once = Vibration::NoRepeat;
+    using namespace AndroidTapticHelper;
+    const auto play = [this](const Waveform& wave) { Vibrate(wave.Timings, wave.Amplitudes, Vibration::NoRepeat); };
     switch (feedback) {
-        case ImpactFeedback::Light: return Vibrate({0, LightDuration}, {0, LightAmplitude}, once);
-        case ImpactFeedback::Medium: return Vibrate({0, MediumDuration}, {0, MediumAmplitude}, once);
-        case ImpactFeedback::Heavy: return Vibrate({0, HeavyDuration}, {0, HeavyAmplitude}, once);
+        case ImpactFeedback::Light: return play(Light);
+        case ImpactFeedback::Medium: return play(Medium);
+        case ImpactFeedback::Heavy: return play(Heavy);
+        case ImpactFeedback::Success: return play(Success);
+        case ImpactFeedback::Warning: return play(Warning);
+        case ImpactFeedback::Failure: return play(Failure);
         case ImpactFeedback::Selection: return Vibrate(LightDuration, LightAmplitude);
-        case ImpactFeedback::Success:
-            return Vibrate({0, LightDuration, RestDuration, HeavyDuration}, {0, LightAmplitude, 0, HeavyAmplitude},
-                           once);
-        case ImpactFeedback::Warning:
-            return Vibrate({0, HeavyDuration, RestDuration, MediumDuration}, {0, HeavyAmplitude, 0, MediumAmplitude},
-                           once);
-        case ImpactFeedback::Failure:
-            return Vibrate({0, MediumDuration, RestDuration, MediumDuration, RestDuration, HeavyDuration, RestDuration,
-                            LightDuration},
-                           {0, MediumAmplitude, 0, MediumAmplitude, 0, HeavyAmplitude, 0, LightAmplitude}, once);
         case ImpactFeedback::None: return;
     }
 }

@@ -32,7 +32,8 @@ void TapticManager::StartImpactLoop(const LoopImpactInfo& info) {
 }
 
 void TapticManager::StopImpactLoop(const LoopImpactInfo& info) {
-    if (const auto loop = _loopImpacts.extract(info.Feedback)) DelayManager::Instance().StopExecuter(loop.mapped());
+    if (const auto loop = _loopImpacts.extract(info.ImpactFeedback))
+        DelayManager::Instance().StopExecuter(loop.mapped());
 }
 
 bool TapticManager::IsTapticEnabled() const {
@@ -49,8 +50,8 @@ void TapticManager::SwitchTapticAvailability() {
 }
 
 void TapticManager::RunLoopStep(const LoopImpactInfo& info) {
-    Impact(info.Feedback);
-    _loopImpacts[info.Feedback] =
+    Impact(info.ImpactFeedback);
+    _loopImpacts[info.ImpactFeedback] =
         DelayManager::Instance().ExecuteInTime(this, info.Delay, [this, info] { RunLoopStep(info); });
 }
 

@@ -10,7 +10,7 @@
 namespace knockabout {
 
 struct LoopImpactInfo {
-    ImpactFeedback Feedback = ImpactFeedback::Light;
+    knockabout::ImpactFeedback ImpactFeedback = knockabout::ImpactFeedback::Light;
     /// Seconds of game time between pulses.
     float Delay = 0;
 };

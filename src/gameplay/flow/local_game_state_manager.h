@@ -20,15 +20,18 @@ public:
     void ShowTransition(GameState nextState);
 
     /// Entries of the catalogue that the next visit to the menu creates, whatever the saved progress says.
+    const CommonLocationInfo* CreateLocationInfo() const { return _createLocationInfo; }
     void SetCreateLocationInfo(const CommonLocationInfo* location) { _createLocationInfo = location; }
+    const CommonLevelInfo* CreateLevelInfo() const { return _createLevelInfo; }
     void SetCreateLevelInfo(const CommonLevelInfo* level) { _createLevelInfo = level; }
 
-private:
+    // The steps of a transition.
     void ToMenu();
     void ShowTransitionCallback(GameState nextState);
     void HideTransitionCallback(GameState nextState);
     void SwitchLevelActivity(bool isActive);
 
+private:
     const CommonLocationInfo* _createLocationInfo = nullptr;
     const CommonLevelInfo* _createLevelInfo = nullptr;
 };

@@ -22,7 +22,7 @@ void MediationAdSettings::Describe(Fields<MediationAdSettings>& fields) {
     fields.Add("interstitialAdUnitId", &MediationAdSettings::InterstitialAdUnitId);
     fields.Add("rewardedAdUnitId", &MediationAdSettings::RewardedAdUnitId);
     fields.Add("bannerAdUnitId", &MediationAdSettings::BannerAdUnitId);  // Empty for no banner.
-    fields.Add("bannerPosition", &MediationAdSettings::BannerPlace);
+    fields.Add("bannerPosition", &MediationAdSettings::BannerPosition);
 }
 
 std::unique_ptr<AdvertisementImplemantationBase> MediationAdSettings::NewImplementation() const {
@@ -52,7 +52,7 @@ void MediationAdvertisement::Initialize(const AdvertisementSettingsBase* setting
     sdk.OnMediumRectangleRevenuePaid.Add(this, &MediationAdvertisement::RevenuePaid);
 
     if (const std::string& banner = _mediationSettings->BannerAdUnitId; !banner.empty()) {
-        sdk.CreateBanner(banner, _mediationSettings->BannerPlace);
+        sdk.CreateBanner(banner, _mediationSettings->BannerPosition);
         sdk.SetBannerBackgroundColor(banner, _mediationSettings->BannerBackgroundColor);
     }
 }

@@ -16,7 +16,7 @@ public:
     std::string InterstitialAdUnitId;
     std::string RewardedAdUnitId;
     std::string BannerAdUnitId;
-    BannerPosition BannerPlace = BannerPosition::Bottom;
+    knockabout::BannerPosition BannerPosition = knockabout::BannerPosition::Bottom;
 
 private:
     std::unique_ptr<AdvertisementImplemantationBase> NewImplementation() const override;

@@ -69,6 +69,7 @@ Animator:
       Rest: {}
       Roll:
         on: Go
+        tag: Dodge
         length: 0.05
         next: Rest
         behaviours:
@@ -77,10 +78,12 @@ Animator:
           - StateMachineCustomBehaviour
 )");
     std::set<int> variants;
-    animator.GetBehaviours<StateMachineCustomBehaviour>().at(0)->OnStateEnterEvent.Add([&](const AnimatorStateInfo& state) {
-        EXPECT_EQ(state.NameHash, AnimatorId("Roll"));
-        variants.insert(animator.GetInteger("Variant"));
-    });
+    animator.GetBehaviours<StateMachineCustomBehaviour>().at(0)->OnStateEnterEvent.Add(
+        [&](const AnimatorStateInfo& state) {
+            EXPECT_EQ(state.NameHash, AnimatorId("Roll"));
+            EXPECT_EQ(state.TagHash, AnimatorId("Dodge"));
+            variants.insert(animator.GetInteger("Variant"));
+        });
     for (int roll = 0; roll < 30; ++roll) {
         AnimatorUtills::AnimatorHelper::AnimatorsSet({&animator}, AnimatorUtills::Trigger("Go"));
         world.Run(0.1f);

@@ -28,7 +28,7 @@ public:
 
 /// Refers to a resource by its GUID, so that a catalogue of a hundred levels loads none of them. In content it is
 /// written as the resource's path. A link to a template yields the template's root object.
-class AssetLink final : public Links::Asset {
+class AssetLink : public Links::Asset {
 public:
     static constexpr std::string_view ResourceFolder = "Resources/";
 
@@ -37,6 +37,10 @@ public:
 
     AssetLink() = default;
     explicit AssetLink(std::string assetGuid) : _assetGuid(std::move(assetGuid)) {}
+    explicit AssetLink(const Object* asset) { AssetLink::SetAsset(asset); }
+
+    /// For tools that author links. The running game cannot tell an asset's GUID, so here the link stays as it is.
+    virtual void SetAsset(const Object* /*asset*/) {}
 
     const std::string& AssetGuid() const { return _assetGuid; }
     bool IsEmpty() const { return _assetGuid.empty(); }

@@ -11,7 +11,7 @@ void GameStateManager::SetGameState(GameState state) {
 
     const std::vector<GameStateSwitchInfo>& switches = _registeredStates[state];
     const auto found = std::ranges::find(switches, _prevState, &GameStateSwitchInfo::PrevState);
-    if (found != switches.end()) Invoke(Callback(found->Run));
+    if (found != switches.end()) Invoke(Callback(found->Callback));
     OnGameStateChanged.Raise(_gameState);
 }
 

@@ -30,7 +30,7 @@ public:
 private:
     struct GameStateSwitchInfo {
         GameState PrevState;
-        Callback Run;
+        knockabout::Callback Callback;
     };
 
     std::map<GameState, std::vector<GameStateSwitchInfo>> _registeredStates;

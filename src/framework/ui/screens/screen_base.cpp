@@ -19,6 +19,7 @@ void ScreenBase::Describe(Fields<ScreenBase>& fields) {
     fields.Add("showObjectsSwitcher", &ScreenBase::_showObjectsSwitcher);
     fields.Add("showObjectsSwitcherWithScreenComponents", &ScreenBase::_showObjectsSwitcherWithScreenComponents);
     fields.Add("shouldAlwaysHideWithoutAnimation", &ScreenBase::_shouldAlwaysHideWithoutAnimation);
+    // On unless a screen says otherwise: a button that starts switched off would never answer a tap.
     fields.Add("shouldControlIncativeComponents", &ScreenBase::_shouldControlIncativeComponents);
     fields.Add("controlElements", &ScreenBase::_controlElements);
     fields.Add("dependencyScreens", &ScreenBase::_dependencyScreens);

@@ -6,10 +6,14 @@
 
 namespace knockabout {
 
+void TextualToastImplementation::Describe(Fields<TextualToastImplementation>& fields) {
+    fields.Add("popup", &TextualToastImplementation::_popup);  // The catalogue's unless named.
+}
+
 bool TextualToastImplementation::TryShow(const ToastInfoBase& toastInfo) {
     const auto* info = dynamic_cast<const TextualToastInfo*>(&toastInfo);
     if (!info) return false;
-    if (!_popup) _popup = ScreensManager::Instance().GetScreen<ToastPopup>();
+    if (!_popup || _popup->Owner().IsTemplate()) _popup = ScreensManager::Instance().GetScreen<ToastPopup>();
     if (!_popup) return false;
     if (!_popup->IsActive() || _popup->IsHiding()) ScreensManager::Instance().ShowPopup(_popup.Get());
     _popup->ShowToast(*info);

@@ -19,6 +19,8 @@ public:
 /// Shows text toasts in the `ToastPopup`.
 class TextualToastImplementation final : public ToastManagerImplementationBase {
 public:
+    static void Describe(Fields<TextualToastImplementation>& fields);
+
     bool TryShow(const ToastInfoBase& toastInfo) override;
 
 private:

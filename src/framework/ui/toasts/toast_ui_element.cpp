@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/fields/fields.h"
 #include "engine/ui/text.h"
-#include "framework/animation/animator_utills.h"
 
 namespace knockabout {
 
@@ -42,7 +41,7 @@ void ToastUiElement::ApplyTextInfo(const ToastExtendedTextInfo& textInfo) {
 
 Routine ToastUiElement::Linger(float delayToHide, float hideDuration) {
     co_await RealSeconds{delayToHide};
-    _animator->SetTrigger(AnimatorUtills::AnimatorConstants::HideKey);
+    _animator->SetTrigger(HideTriggerName);
     co_await RealSeconds{hideDuration};
     _animator->Owner().SetActive(false);
     OnShowed.Raise(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_id.h"
 #include "engine/scene/component.h"
 #include "framework/ui/toasts/toast_infos.h"
 
@@ -12,6 +13,8 @@ class Text;
 /// One line of the toast popup.
 class ToastUiElement final : public Component {
 public:
+    static constexpr AnimatorId HideTriggerName{"Hide"};
+
     static void Describe(Fields<ToastUiElement>& fields);
     void FillDefaults() override;
 

@@ -29,7 +29,7 @@ void FatalityController::Play(Callback callback) {
     SetTimeline(ChooseTimeline());
     _fatalityEndReceiver->OnFatalityEnd.RemoveAll(this);
     _fatalityEndReceiver->OnFatalityEnd.Add(this, &FatalityController::FatalityEndReceiverOnOnFatalityEnd);
-    TimelineUtils::SwitchEnablingLikeSfx(*_playable);
+    TimelineUtils::SwitchEnablingLikeSfx(*_playable, true);
     _playable->Play();
 }
 
