@@ -10,6 +10,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterGameplayTypes(types);
     RegisterMetagameTypes(types);
     RegisterRewardTypes(types);
+    RegisterShopTypes(types);
     RegisterDebugMenuTypes(types);
     RegisterSamplesTypes(types);
 }

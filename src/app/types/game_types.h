@@ -15,6 +15,7 @@ void RegisterFighterTypes(TypeRegistry& types);
 void RegisterGameplayTypes(TypeRegistry& types);
 void RegisterMetagameTypes(TypeRegistry& types);
 void RegisterRewardTypes(TypeRegistry& types);
+void RegisterShopTypes(TypeRegistry& types);
 void RegisterDebugMenuTypes(TypeRegistry& types);
 void RegisterSamplesTypes(TypeRegistry& types);
 

@@ -15,6 +15,7 @@
 #include "metagame/factory/machine/factory.h"
 #include "metagame/factory/machine/factory_environment.h"
 #include "metagame/factory/menu_screen.h"
+#include "metagame/shop/shop_screens.h"
 #include "metagame/skins/skin_handlers.h"
 #include "services/statistics/statistics_manager.h"
 
@@ -128,6 +129,8 @@ void MenuGameStateEntity::SetupPanel() {
 
 void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState prevState) {
     _factoryEnvironment->SetState(currentState, prevState);
+    if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>())
+        shop->OnSectionButtonSelected.RemoveAll(this);
     if (prevState == MenuState::FatalityShop) SwitchFatalityState(false);
 
     const auto view = std::ranges::find(_stateInfos, currentState, &StateInfo::MenuState);
@@ -139,8 +142,11 @@ void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState pr
     if (currentState == MenuState::Factory) {
         if (prevState != MenuState::None) _panel->SwitchPanelAvailable(true);
         ScreensManager::Instance().ShowScreen<MenuScreen>();
+    } else if (currentState == MenuState::SetsShop) {
+        ShowShop<SkinsShopScreen>();
     } else if (currentState == MenuState::FatalityShop) {
         SwitchFatalityState(true);
+        ShowShop<FatalityShopScreen>();
     }
 }
 
