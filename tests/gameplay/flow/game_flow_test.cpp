@@ -23,12 +23,16 @@ namespace {
 
 using testing::ElementsAre;
 
-Level& CurrentLevel() { return *Ref(CommonLevelsManager::Instance().GetCurrentLevel<Level>()); }
-HealthComponent& Health(CharacterTeam team) { return CurrentLevel().GetCharacter(team)->GetHealthComponent(); }
+Level& CurrentLevel() {
+    return *Ref(CommonLevelsManager::Instance().GetCurrentLevel<Level>());
+}
+HealthComponent& Health(CharacterTeam team) {
+    return CurrentLevel().GetCharacter(team)->GetHealthComponent();
+}
 
 /// Has the menu make the first boss, as the debug menu would.
 void ChooseBoss(Playtest& game) {
-    const CommonLocationInfo& location = CommonLevelsManager::Instance().CurrentLocationsSettings().LocationInfos()[0];
+    const CommonLocationInfo& location = CommonLevelsManager::Instance().CurrentLocationsSettings().LocationByIndex(0);
     LocalGameStateManager& states = LocalGameStateManager::Instance();
     states.SetCreateLocationInfo(&location);
     states.SetCreateLevelInfo(&*std::ranges::find(location.LevelInfos, LevelTypes::Boss, &CommonLevelInfo::Type));
