@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 
+#include "metagame/rewards/reward_so.h"
 #include "metagame/skins/skin_handlers.h"
 #include "playtest/level_choice.h"
 #include "playtest/player.h"
@@ -44,7 +45,11 @@ nlohmann::json PlayLevel(const PlaytestOptions& options, const LevelPlace& level
     const std::string hands = HandsResourceHandler::Instance().UsedSkinReward().Id();
     const FightResult fight = player.Fight();
     RequireNoErrors(game);
-    return {{"level", fight.Level}, {"hands", hands}, {"isWon", fight.IsWon}, {"seconds", fight.Seconds}};
+    return {{"level", fight.Level},
+            {"isTutorial", level.IsTutorial},
+            {"hands", hands},
+            {"isWon", fight.IsWon},
+            {"seconds", fight.Seconds}};
 }
 
 std::vector<nlohmann::json> PlayLevels(Soak& soak, const std::vector<LevelPlace>& levels, int seeds, PlayStyle style) {
@@ -59,18 +64,76 @@ std::vector<nlohmann::json> PlayLevels(Soak& soak, const std::vector<LevelPlace>
     return soak.Play(trials);
 }
 
+void PrintHeading(std::string_view name) {
+    fmt::print("{:<16}{:>7}{:>7}{:>10}{:>11}\n", name, "fights", "won %", "median s", "longest s");
+}
+
+bool IsBetween(float value, float least, float most) {
+    return value >= least && value <= most;
+}
+
 }  // namespace
 
 void SoakBalance(Soak& soak) {
-    const std::vector<LevelPlace> levels = [&] {
+    std::vector<LevelPlace> levels;
+    std::vector<std::string> ordinaryHands;
+    {
         const Playtest game(soak.GameOptions(1));
-        return LevelPlaces();
-    }();
-    Records byLevel;
-    for (const nlohmann::json& fight : PlayLevels(soak, levels, soak.SeedCount(20), {})) {
-        byLevel[fight["level"]].Add(fight);
+        levels = LevelPlaces();
+        for (const auto& hands : HandsResourceHandler::Instance().AvailableSkins()) {
+            const IFactoryReward& part = *hands.As<IFactoryReward>();
+            if (!part.IsEpic()) ordinaryHands.push_back(part.Id());
+        }
     }
-    for (const LevelPlace& level : levels) fmt::print("{}\n", byLevel[level.Name].Row(level.Name));
+    std::vector<LevelPlace> mainLevels = levels;
+    std::erase_if(mainLevels, [](const LevelPlace& level) { return level.IsTutorial; });
+
+    const int seeds = soak.SeedCount(20);
+    const std::vector fights = PlayLevels(soak, levels, seeds, {});
+    Records byLevel, byHands, idleByLevel;
+    Record tutorial, idle;
+    for (const nlohmann::json& fight : fights) {
+        byLevel[fight["level"]].Add(fight);
+        (fight["isTutorial"] ? tutorial : byHands[fight["hands"]]).Add(fight);
+    }
+    for (const nlohmann::json& fight : PlayLevels(soak, mainLevels, seeds, {.Fights = false})) {
+        idleByLevel[fight["level"]].Add(fight);
+        idle.Add(fight);
+    }
+
+    PrintHeading("level");
+    for (const LevelPlace& level : levels) {
+        fmt::print("{}", byLevel[level.Name].Row(level.Name));
+        if (!level.IsTutorial) fmt::print("   {:>3.0f} % by doing nothing", idleByLevel[level.Name].WinPercent());
+        fmt::print("\n");
+    }
+    PrintHeading("hands");
+    for (const std::string& hands : ordinaryHands) fmt::print("{}\n", byHands[hands].Row(hands));
+    fmt::print("{}\n", idle.Row("doing nothing"));
+
+    const auto won = [&](const LevelPlace& level) { return byLevel[level.Name].WinPercent(); };
+    const auto isFair = [&](const LevelPlace& level) { return IsBetween(won(level), 40, 90); };
+    const auto isEasierThanItsBoss = [&](const LevelPlace& level) {
+        return level.IsBoss || std::ranges::all_of(mainLevels, [&](const LevelPlace& other) {
+                   return !other.IsBoss || other.Location != level.Location || won(other) <= won(level);
+               });
+    };
+    const auto lastsWell = [&](const LevelPlace& level) {
+        return IsBetween(byLevel[level.Name].MedianSeconds(), 10, 40);
+    };
+    const auto goesEitherWay = [&](const std::string& hands) {
+        return byHands[hands].WinPercent() > 0 && byHands[hands].WinPercent() < 100;
+    };
+    const auto beatsTheIdle = [&](const LevelPlace& level) { return idleByLevel[level.Name].WinPercent() < 50; };
+
+    soak.Check(tutorial.WinPercent() >= 95, "the tutorial is won at least 95 times in 100");
+    soak.Check(std::ranges::all_of(mainLevels, isFair), "every main level is won 40 to 90 times in 100");
+    soak.Check(std::ranges::all_of(mainLevels, isEasierThanItsBoss), "no level is harder than the boss it leads to");
+    soak.Check(std::ranges::all_of(levels, lastsWell), "the median fight of every level lasts 10 to 40 s");
+    soak.Check(std::ssize(fights) == std::ssize(levels) * seeds, "every fight ends");
+    soak.Check(std::ranges::all_of(ordinaryHands, goesEitherWay), "no ordinary hands always win or always lose");
+    soak.Check(2 * std::ranges::count_if(mainLevels, beatsTheIdle) > std::ssize(mainLevels),
+               "a player who does nothing loses most main levels");
 }
 
 }  // namespace knockabout

@@ -18,6 +18,7 @@ struct LongRun {
 };
 
 constexpr LongRun LongRuns[] = {
+    {"fights", "The fighters stand, walk, get up and stay in view at any frame rate", &SoakFights},
     {"balance", "How often each level is won, and with which hands", &SoakBalance},
 };
 

@@ -5,6 +5,7 @@ namespace knockabout {
 
 class Soak;
 
+void SoakFights(Soak& soak);
 void SoakBalance(Soak& soak);
 
 }  // namespace knockabout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -66,6 +67,8 @@ public:
     void Shot(const std::filesystem::path& file);
     /// From now on every frame is drawn, off screen; for the benchmarks.
     void DrawEveryFrame();
+    /// In place of the one given before; an empty one for none.
+    void CallAfterEveryFrame(std::function<void()> watcher) { _watcher = std::move(watcher); }
 
     /// The state as one line of JSON.
     std::string State() const { return StateAsJson(ErrorCount()); }
@@ -90,6 +93,7 @@ private:
     std::unique_ptr<Application> _application;
     std::optional<Vector2> _finger;
     bool _drawsEveryFrame = false;
+    std::function<void()> _watcher;
 };
 
 }  // namespace knockabout

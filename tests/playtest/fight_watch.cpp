@@ -1,0 +1,71 @@
+#include "playtest/fight_watch.h"
+
+#include <cmath>
+
+#include "engine/core/enums.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/time/game_time.h"
+#include "framework/core/utils/layer_utills.h"
+#include "gameplay/characters/character_base.h"
+#include "gameplay/characters/character_part_entity.h"
+#include "gameplay/ragdoll/character_ragdoll_controller.h"
+#include "playtest/playtest.h"
+
+namespace knockabout {
+namespace {
+
+/// How far the middle of a part may be pressed into the floor for a moment, in metres.
+constexpr float FloorTolerance = 0.1f;
+
+/// Beyond an edge there is no floor above it, and a part may be as low as it likes.
+bool IsUnderFloor(Vector3 point) {
+    if (point.y > -FloorTolerance) return false;
+    const Ray ray{{point.x, FloorTolerance, point.z}, -Axis::Up};
+    return App().Physics().Raycast(ray, 2 * FloorTolerance, App().Layers().MaskOf(LayersNames::Ground)).has_value();
+}
+
+bool IsInView(Vector3 point) {
+    const Vector3 onScreen = App().Rendering().WorldCamera()->WorldToScreenPoint(point);
+    return onScreen.z > 0 && Rect{Vector2(0), App().ScreenSize()}.Contains(Vector2(onScreen));
+}
+
+}  // namespace
+
+FightWatch::FightWatch(Playtest& game) : _game(game), _start(App().Time().RealNow()) {
+    _game.CallAfterEveryFrame([this] {
+        for (const CharacterBase* fighter : App().GetScene().FindComponents<CharacterBase>()) Inspect(*fighter);
+    });
+}
+
+FightWatch::~FightWatch() {
+    _game.CallAfterEveryFrame({});
+}
+
+void FightWatch::Inspect(const CharacterBase& fighter) {
+    const auto report = [&](const SceneObject& part, std::string_view what) {
+        if (!_fault.empty()) return;
+        const Vector3 at = part.Position();
+        _fault = fmt::format("{:.1f} s in{}, the {}'s {} is {} ({:.1f}, {:.1f}, {:.1f})",
+                             App().Time().RealNow() - _start, IsFightRunning() ? "" : ", after the kill",
+                             EnumName(fighter.GetCharacterTeam()), part.Name(), what, at.x, at.y, at.z);
+    };
+
+    using Ragdoll = CharacterRagdollController;
+    bool isOverAnEdge = false;
+    for (int role = 0; role < Ragdoll::RoleCount; ++role) {
+        const SceneObject& part = fighter.CharacterRagdoll().Part(Ragdoll::Role(role)).PartObject();
+        const Vector3 position = part.Position();
+        if (!std::isfinite(glm::length(position))) return report(part, "nowhere");
+        if (IsUnderFloor(position)) report(part, "under the floor");
+        isOverAnEdge |= position.y < -FloorTolerance;
+    }
+
+    const SceneObject& chest = fighter.CenterPoint();
+    _highestChest = std::max(_highestChest, chest.Position().y);
+    if (!isOverAnEdge && !IsInView(chest.Position())) report(chest, "out of view");
+}
+
+}  // namespace knockabout
