@@ -3,6 +3,7 @@
 #include "engine/animation/timeline_player.h"
 #include "engine/time/game_time.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/core/time/session_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "gameplay/characters/character_base.h"
 #include "gameplay/characters/health_component.h"
@@ -194,6 +195,13 @@ TEST_F(GameFlow, ThePreviewLoopsAndIsSilentWithTheSoundsOff) {
     EXPECT_FALSE(player.IsAudioMuted());
     preview.SwitchFatalityState(false);
     EXPECT_FALSE(player.IsPlaying());
+}
+
+TEST(GameFlowByTouch, AVisitWithoutAFightCountsAsPlayTime) {
+    Playtest game;
+    game.Wait(3);
+    game.Restart();
+    EXPECT_GE(SessionManager::Instance().IngameTimeSeconds(), 3);
 }
 
 TEST(GameFlowByTouch, ABossIsBeatenAndFinishedAtAnyFrameRate) {
