@@ -42,7 +42,12 @@ children:
 constexpr auto RingManagers = R"(
 children:
   - {name: GameContainer, GameContainer: {textsSettings: Settings/Texts}}
-  - {name: GameManager, GameManager: {countrySettings: Settings/Countries, enabled: false}}
+  - name: GameManager
+    GameManager:
+      enabled: false
+      countrySettings: Settings/Countries
+      gameSettings: Settings/Game
+      winRewardSettings: Settings/WinRewards
   - name: CommonLevelsManager
     CommonLevelsManager:
       currentLocationsSettings: {locationInfos: [{levelInfos: [{levelTemplateAsset: Levels/Fight}]}]}

@@ -10,11 +10,18 @@
 #include "metagame/rewards/fly_in/particle_homing.h"
 #include "metagame/rewards/overlay/keys_row.h"
 #include "metagame/rewards/overlay/universal_screen.h"
+#include "metagame/rewards/progress_skin/animated_skin_progress_control_element.h"
+#include "metagame/rewards/progress_skin/progress_skin_screen.h"
+#include "metagame/rewards/progress_skin/progress_skin_settings.h"
+#include "metagame/rewards/progress_skin/progress_skin_ui_controller.h"
+#include "metagame/rewards/win/win_screen_reward_controller.h"
 
 namespace knockabout {
 
 void RegisterRewardTypes(TypeRegistry& types) {
     // By name.
+    types.Add<AnimatedSkinProgressControlElement>();
+    types.Add<CommonProgressSkinScreen>();
     types.Add<CurrencyCustomFlyAnimationController>();
     types.Add<CurrencyCustomFlyAnimationSettings>();
     types.Add<CurrencyParticle>();
@@ -22,10 +29,16 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<CurrencyParticleAnimationSettings>();
     types.Add<CurrencyRewardUIElement>();
     types.Add<CurrencyUiObject>();
+    types.Add<GameSettings>();
     types.Add<KeysRow>();
     types.Add<ParticleHoming>();
+    types.Add<ProgressSkinScreen>();
+    types.Add<ProgressSkinSettings>();
+    types.Add<ProgressSkinUiController>();
     types.Add<RewardUIElementBase>();
     types.Add<UniversalScreen>();
+    types.Add<WinRewardSettings>();
+    types.Add<WinScreenRewardController>();
 }
 
 }  // namespace knockabout

@@ -5,6 +5,7 @@
 #include "gameplay/characters/info/character_country_settings.h"
 #include "gameplay/levels/finish/fatality_game_state_entity.h"
 #include "metagame/factory/menu_game_state_entity.h"
+#include "metagame/rewards/win/win_reward_settings.h"
 #include "metagame/skins/skin_handlers.h"
 #include "services/ads/advertisement_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -13,6 +14,8 @@ namespace knockabout {
 
 void GameManager::Describe(Fields<GameManager>& fields) {
     fields.Add("countrySettings", &GameManager::_countrySettings).Required();
+    fields.Add("gameSettings", &GameManager::_gameSettings).Required();
+    fields.Add("winRewardSettings", &GameManager::_winRewardSettings).Required();
     fields.Add("musicName", &GameManager::_musicName);
     fields.Add("musicSettings", &GameManager::_musicSettings);
 }

@@ -3,6 +3,7 @@
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/finish/level_finish_controller.h"
 #include "gameplay/levels/level.h"
+#include "metagame/rewards/progress_skin/progress_skin_ui_controller.h"
 #include "services/rate/rate_manager.h"
 
 namespace knockabout {
@@ -10,13 +11,22 @@ namespace knockabout {
 void FinishWinScreen::Describe(Fields<FinishWinScreen>& fields) {
     fields.Inherit<FinishScreenBase>();
     fields.Add("fatalitySwitcher", &FinishWinScreen::_fatalitySwitcher);
+    fields.Add("progressSkinUiController", &FinishWinScreen::_progressSkinUiController).Required();
 }
 
 void FinishWinScreen::Show() {
     FinishScreenBase::Show();
-    RateManager::Instance().TryShowRatePopup();
+    if (!_progressSkinUiController->IsNextFillIsFinal()) RateManager::Instance().TryShowRatePopup();
     const auto* level = CommonLevelsManager::Instance().GetCurrentLevel<Level>();
     _fatalitySwitcher.SwitchActivity(level && level->GetLevelFinishController().IsFatalityCompleted());
+    _progressSkinUiController->OnShowProgressScreen.Add(this, [this] { HideControlElements(); });
+    _progressSkinUiController->OnProgressScreenCompleted.Add(this, &FinishWinScreen::Finish);
+}
+
+void FinishWinScreen::Hide(const ScreenBaseHideInfo& data) {
+    FinishScreenBase::Hide(data);
+    _progressSkinUiController->OnShowProgressScreen.RemoveAll(this);
+    _progressSkinUiController->OnProgressScreenCompleted.RemoveAll(this);
 }
 
 }  // namespace knockabout

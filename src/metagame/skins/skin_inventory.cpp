@@ -41,6 +41,15 @@ void RefuseGaps(const std::string& field, const SkinInventory::Rewards& rewards)
     if (std::ranges::any_of(rewards, std::logical_not())) RefuseField(field, "has an empty entry");
 }
 
+void RefuseUnfillable(const std::string& field, const SkinInventory::Rewards& rewards) {
+    RefuseGaps(field, rewards);
+    for (const Ref<RewardSO>& reward : rewards) {
+        const ISkinReward* skin = reward.As<ISkinReward>();
+        if (!skin || skin->GetSkinInfo(SkinGetType::PercentProgress).Value <= 0)
+            RefuseField(field, "No setup progress info in progress skin " + reward->Name());
+    }
+}
+
 }  // namespace
 
 void SkinInventory::Describe(Fields<SkinInventory>& fields) {
@@ -57,8 +66,8 @@ void SkinInventory::Describe(Fields<SkinInventory>& fields) {
 void SkinInventory::ValidateLists() const {
     if (!_defaultSkins.front().As<ISkinReward>()) RefuseField("defaultSkins", "must begin with a skin");
     RefuseGaps("availableSkins", _availableSkins);
-    RefuseGaps("firstPriorityProgressSkins", _firstPriorityProgressSkins);
-    RefuseGaps("availableProgressSkins", _availableProgressSkins);
+    RefuseUnfillable("firstPriorityProgressSkins", _firstPriorityProgressSkins);
+    RefuseUnfillable("availableProgressSkins", _availableProgressSkins);
 }
 
 void SkinInventory::Load() {
@@ -221,13 +230,6 @@ void SkinInventory::CheckSkinsList() const {
                    first != skin || std::count(&_availableSkins[0], &skin, skin) > 0) {
             problems.push_back(
                 fmt::format("Duplicate id: {} in '{}' and '{}'", skin->Id(), first->Name(), skin->Name()));
-        }
-    }
-    for (const Rewards* list : {&_firstPriorityProgressSkins, &_availableProgressSkins}) {
-        for (const Ref<RewardSO>& reward : *list) {
-            const ISkinReward* skin = reward.As<ISkinReward>();
-            if (!skin || skin->GetSkinInfo(SkinGetType::PercentProgress).Value == 0)
-                problems.push_back("No setup progress info in progress skin " + reward->Name());
         }
     }
     for (const std::string& problem : problems) Log::Error("{}", problem);

@@ -141,17 +141,19 @@ TEST_F(Skins, ANewSetTakesTheWigOffButTheSameSetDoesNot) {
 TEST_F(Skins, BrokenListsAreFoundOut) {
     EXPECT_NE(_world.Refusal("SetsSkinResourceHandler: {availableSkins: [plain]}").find("defaultSkins"),
               std::string::npos);
+    EXPECT_NE(
+        _world.Refusal("SetsSkinResourceHandler: {defaultSkins: [plain], availableProgressSkins: [first, Viking]}")
+            .find("No setup progress info in progress skin Viking"),
+        std::string::npos);
 
     _world
         .Spawn<SetsSkinResourceHandler>(R"(
 SetsSkinResourceHandler:
   defaultSkins: [plain]
-  availableSkins: [plain, {type: MainCurrencyRewardSO}, Viking, plain]
-  availableProgressSkins: [first, Viking])")
+  availableSkins: [plain, {type: MainCurrencyRewardSO}, Viking, plain])")
         .CheckSkinsList();
     EXPECT_EQ(_world.TakeErrors(), (std::vector<std::string>{"Fixture in index 1 in not SkinRewardSO",
-                                                             "Duplicate id: plain in 'plain' and 'plain'",
-                                                             "No setup progress info in progress skin Viking"}));
+                                                             "Duplicate id: plain in 'plain' and 'plain'"}));
 }
 
 TEST_F(Skins, ARowHoldsDifferentPartsThenEmptySlotsAndAnEpicTakesTheLast) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+#include "framework/ui/screens/screen_component.h"
+#include "metagame/rewards/win/win_reward_settings.h"
+
+namespace knockabout {
+
+class Image;
+class ScreenControlElementBase;
+class Text;
+
+/// Pays for a win. The coins are saved a frame after the screen shows, but the counters only learn of them when the
+/// reward's element appears and counts them up.
+class WinScreenRewardController final : public Component, public IScreenComponent {
+public:
+    static void Describe(Fields<WinScreenRewardController>& fields);
+
+    void Show() override;
+    void Hide() override;
+
+private:
+    void ClaimReward();
+    void SetCurrencyText(int amount);
+    void RewardControlElementOnOnShown(ScreenControlElementBase& element);
+
+    Ref<Text> _rewardText;
+    std::string _rewardTextFormat = "{0}";
+    float _durationOfAccrualReward = 0;
+    Ref<Image> _markImage;
+    Ref<ScreenControlElementBase> _rewardControlElement;
+
+    WinRewardInfo _rewardInfo;
+    Ref<MainCurrencyRewardSO> _currencyReward;
+    bool _shouldUseAnimation = false;
+};
+
+}  // namespace knockabout
