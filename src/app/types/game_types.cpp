@@ -8,6 +8,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterServicesTypes(types);
     RegisterFighterTypes(types);
     RegisterGameplayTypes(types);
+    RegisterDailyTypes(types);
     RegisterMetagameTypes(types);
     RegisterRewardTypes(types);
     RegisterShopTypes(types);

@@ -13,6 +13,7 @@ void RegisterInterfaceTypes(TypeRegistry& types);
 void RegisterServicesTypes(TypeRegistry& types);
 void RegisterFighterTypes(TypeRegistry& types);
 void RegisterGameplayTypes(TypeRegistry& types);
+void RegisterDailyTypes(TypeRegistry& types);
 void RegisterMetagameTypes(TypeRegistry& types);
 void RegisterRewardTypes(TypeRegistry& types);
 void RegisterShopTypes(TypeRegistry& types);
