@@ -140,9 +140,9 @@ TEST_P(DebugMenuAtAnyMoment, ChoosingALevelOrAPartLeavesAPlayableGame) {
     Select("ChooseLevel", LastLevel());
     Close();
 
-    if (moment == "Attaching" || moment == "Shop") player.ReturnToMenu();
+    if (moment == "Attaching" || moment.ends_with("Shop")) player.ReturnToMenu();
     if (moment == "Attaching") _game.Tap(Targets().back().Name);
-    if (moment == "Shop") _game.Run("tap Shop\nwait 1");
+    if (moment.ends_with("Shop")) _game.Run("tap " + moment + "\nwait 1");
     if (moment == "Curtain") player.ReturnToMenu();
     if (moment == "SlowMotion" || moment == "Finish") player.EnterFight();
     if (moment == "SlowMotion") _game.Until([] { return App().Time().Scale() < 0.9f; }, "slow motion", 120);
@@ -166,7 +166,8 @@ TEST_P(DebugMenuAtAnyMoment, ChoosingALevelOrAPartLeavesAPlayableGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DebugMenuAtAnyMoment,
-                         testing::Values("Conveyor", "Attaching", "Curtain", "SlowMotion", "Finish"),
+                         testing::Values("Conveyor", "Attaching", "SetsShop", "FatalityShop", "Curtain", "SlowMotion",
+                                         "Finish"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
