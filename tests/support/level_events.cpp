@@ -6,13 +6,14 @@
 
 namespace knockabout {
 
-std::vector<std::string> LevelEvents(const std::filesystem::path& dataFolder, const std::vector<std::string>& keys) {
+std::vector<std::string> SentEvents(const std::filesystem::path& dataFolder, const std::string& prefix,
+                                    const std::vector<std::string>& keys) {
     std::vector<std::string> events;
     std::ifstream file(dataFolder / "analytics.jsonl");
     for (std::string line; std::getline(file, line);) {
         const Json event = Json::Parse(line).value();
         std::string text = *event.Find("event")->As<std::string>();
-        if (!text.starts_with("level_")) continue;
+        if (!text.starts_with(prefix)) continue;
         for (const std::string& key : keys) {
             const Json* value = event.Find("parameters")->Find(key);
             if (value) text += " " + (value->As<std::string>() ? *value->As<std::string>() : value->Dump());
@@ -20,6 +21,10 @@ std::vector<std::string> LevelEvents(const std::filesystem::path& dataFolder, co
         events.push_back(text);
     }
     return events;
+}
+
+std::vector<std::string> LevelEvents(const std::filesystem::path& dataFolder, const std::vector<std::string>& keys) {
+    return SentEvents(dataFolder, "level_", keys);
 }
 
 }  // namespace knockabout

@@ -14,6 +14,7 @@
 #include "metagame/shop/spend/payment.h"
 #include "metagame/skins/skin_reward_so.h"
 #include "services/ads/advertisement_manager.h"
+#include "services/analytics/analytics_keys.h"
 
 namespace knockabout {
 
@@ -155,7 +156,7 @@ void ShopButtonBase::ShowSkinName() {
 
 void ShopButtonBase::BuyForCoins(int price) {
     if (!Payment::TryPayCoins(price)) return;
-    _skin->Collect({price, SkinGetType::MainCurrency, UnlockTypes::SpecificCurrency}, true);
+    _skin->Collect({price, SkinGetType::MainCurrency, AnalyticsKeys::Skins::UnlockSkinTypes::SpecificCurrency}, true);
     RaiseUnlock();
 }
 
@@ -168,7 +169,7 @@ void ShopButtonBase::WatchVideo() {
 }
 
 void ShopButtonBase::OnVideoWatched() {
-    _skin->Collect({1, SkinGetType::Ads, UnlockTypes::SpecificAds}, true);
+    _skin->Collect({1, SkinGetType::Ads, AnalyticsKeys::Skins::UnlockSkinTypes::SpecificAds}, true);
     if (_skin->CurrentSkinState() == SkinState::Unlocked) {
         RaiseUnlock();
     } else {

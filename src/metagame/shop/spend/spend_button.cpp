@@ -8,6 +8,7 @@
 #include "metagame/resources/currencies.h"
 #include "metagame/shop/spend/payment.h"
 #include "services/ads/advertisement_manager.h"
+#include "services/analytics/analytics_keys.h"
 
 namespace knockabout {
 
@@ -69,7 +70,7 @@ bool MainCurrencySpendButton::CanSpend() const {
 }
 
 std::string MainCurrencySpendButton::UnlockType() const {
-    return UnlockTypes::RandomCurrency;
+    return AnalyticsKeys::Skins::UnlockSkinTypes::RandomCurrency;
 }
 
 void MainCurrencySpendButton::TrySpend(SpendCallback callback) {
@@ -86,7 +87,7 @@ bool AdSpendButton::CanSpend() const {
 }
 
 std::string AdSpendButton::UnlockType() const {
-    return UnlockTypes::RandomAds;
+    return AnalyticsKeys::Skins::UnlockSkinTypes::RandomAds;
 }
 
 void AdSpendButton::TrySpend(SpendCallback callback) {

@@ -6,6 +6,7 @@
 #include "metagame/resources/currencies.h"
 #include "metagame/shop/spend/payment.h"
 #include "services/ads/advertisement_manager.h"
+#include "services/analytics/analytics_keys.h"
 
 namespace knockabout {
 
@@ -24,7 +25,7 @@ bool SpendMainCurrencySettings::CanSpend() const {
 }
 
 std::string SpendMainCurrencySettings::UnlockType() const {
-    return UnlockTypes::RandomCurrency;
+    return AnalyticsKeys::Skins::UnlockSkinTypes::RandomCurrency;
 }
 
 void SpendMainCurrencySettings::Initialize() {
@@ -51,7 +52,7 @@ bool SpendForAdSettings::CanSpend() const {
 }
 
 std::string SpendForAdSettings::UnlockType() const {
-    return UnlockTypes::RandomAds;
+    return AnalyticsKeys::Skins::UnlockSkinTypes::RandomAds;
 }
 
 void SpendForAdSettings::TrySpend(SpendCallback callback) {
