@@ -96,6 +96,17 @@ TEST_F(Shopping, ASetIsRefusedOneCoinShortAndBoughtWithExactlyEnough) {
     EXPECT_THAT(Unlocks(), ElementsAre("skin_unlock sets cat specific_currency"));
 }
 
+TEST_F(Shopping, TheCoinsOfAFewWinsBuyTheFirstSet) {
+    for (int fights = 0; fights < 12 && Coins() < 180; ++fights) Player(Game).Play(1);
+    const int earned = Coins();
+    Tap({"SetsShop", "cat", "Close"});
+    EXPECT_EQ(Coins(), earned - 180);
+
+    // The conveyor takes taps again.
+    Player(Game).EnterFight();
+    EXPECT_EQ(WornSet(), "cat");
+}
+
 TEST_F(Shopping, OnlyWatchedVideosCountTowardsAPremiumSetAndTheShopThenOpensOnIt) {
     Tap({"SetsShop", "PremiumTab"});
     OpenVideo("knight");
