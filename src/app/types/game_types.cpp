@@ -13,6 +13,7 @@ void RegisterGameTypes(TypeRegistry& types) {
     RegisterRewardTypes(types);
     RegisterShopTypes(types);
     RegisterDebugMenuTypes(types);
+    RegisterChestTypes(types);
     RegisterSamplesTypes(types);
 }
 

@@ -18,6 +18,7 @@ void RegisterMetagameTypes(TypeRegistry& types);
 void RegisterRewardTypes(TypeRegistry& types);
 void RegisterShopTypes(TypeRegistry& types);
 void RegisterDebugMenuTypes(TypeRegistry& types);
+void RegisterChestTypes(TypeRegistry& types);
 void RegisterSamplesTypes(TypeRegistry& types);
 
 }  // namespace knockabout

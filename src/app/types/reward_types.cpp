@@ -1,6 +1,9 @@
 #include "app/types/game_types.h"
 
 #include "engine/fields/fields.h"
+#include "metagame/rewards/choose/choose_reward_panel.h"
+#include "metagame/rewards/choose/claim_reward_button.h"
+#include "metagame/rewards/choose/reward_popups.h"
 #include "metagame/rewards/elements/currency_reward_ui_element.h"
 #include "metagame/rewards/fly_in/currency_animation_settings.h"
 #include "metagame/rewards/fly_in/currency_custom_fly_animation_controller.h"
@@ -22,6 +25,10 @@ void RegisterRewardTypes(TypeRegistry& types) {
     // By name.
     types.Add<AnimatedSkinProgressControlElement>();
     types.Add<CommonProgressSkinScreen>();
+    types.Add<ChooseRewardCurrencyPanel>();
+    types.Add<ChooseRewardPanelBase>();
+    types.Add<ChooseRewardSettings>();
+    types.Add<ClaimRewardButton>();
     types.Add<CurrencyCustomFlyAnimationController>();
     types.Add<CurrencyCustomFlyAnimationSettings>();
     types.Add<CurrencyParticle>();
@@ -35,6 +42,9 @@ void RegisterRewardTypes(TypeRegistry& types) {
     types.Add<ProgressSkinScreen>();
     types.Add<ProgressSkinSettings>();
     types.Add<ProgressSkinUiController>();
+    types.Add<RewardPopupBase>();
+    types.Add<RewardPopupChooseReward>();
+    types.Add<RewardPopupTwoButtons>();
     types.Add<RewardUIElementBase>();
     types.Add<UniversalScreen>();
     types.Add<WinRewardSettings>();

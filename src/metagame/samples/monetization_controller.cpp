@@ -5,7 +5,11 @@
 #include "metagame/idle/idle_controller.h"
 #include "metagame/samples/daily_mission_example_ui.h"
 #include "metagame/samples/idle_main_example_ui.h"
+#include "metagame/samples/example_privacy_policy_ui.h"
+#include "metagame/samples/example_progress_screen.h"
+#include "metagame/samples/example_reward_screens.h"
 #include "metagame/samples/monetization_ui_screen.h"
+#include "services/ads/advertisement_manager.h"
 #include "services/consent/privacy_policy_manager.h"
 
 namespace knockabout {
@@ -15,6 +19,8 @@ void MonetizationController::OnCreate() {
     IdleController::Instance().DummyCall();
     ScreensManager::Instance().ShowScreen<MonetizationUiScreen>();
     PrivacyPolicyManager::Instance().DummyCall();
+    // Or the first video would only start loading when it is asked for.
+    AdvertisementManager::Instance().DummyCall();
 }
 
 void MonetizationController::ShowIdleScreen() {
@@ -26,23 +32,23 @@ void MonetizationController::ShowDailyMissions() {
 }
 
 void MonetizationController::ShowChestRoom() {
-    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleChestRoomScreen"));
+    ScreensManager::Instance().ShowPopup<ExampleChestRoomScreen>();
 }
 
 void MonetizationController::ShowChooseReward() {
-    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleChooseRewardScreen"));
+    ScreensManager::Instance().ShowScreen<ExampleChooseRewardScreen>();
 }
 
 void MonetizationController::ShowProgressSkin() {
-    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleProgressScreen"));
+    ScreensManager::Instance().ShowScreen<ExampleProgressScreen>();
 }
 
 void MonetizationController::ShowRewards() {
-    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExampleRewardUi"));
+    ScreensManager::Instance().ShowScreen<ExampleRewardUi>();
 }
 
 void MonetizationController::ShowPrivacy() {
-    ScreensManager::Instance().ShowScreen(ScreensManager::Instance().GetScreen("ExamplePrivacyPolicyUI"));
+    ScreensManager::Instance().ShowScreen<ExamplePrivacyPolicyUI>();
 }
 
 }  // namespace knockabout

@@ -20,9 +20,11 @@ private:
 };
 
 /// Buzzes on every tap.
-class TapticButton final : public ButtonBase {
+class TapticButton : public ButtonBase {
 public:
     static void Describe(Fields<TapticButton>& fields);
+
+    ImpactFeedback ImpactFeedbackType() const { return _impactFeedbackType; }
 
     void Click() override;
 

@@ -41,8 +41,12 @@ void RewardUIElementBase::Initialize(RewardSO& reward) {
 }
 
 void RewardUIElementBase::Refresh() {
-    if (_rewardText) _rewardText->SetText(_reward->Text());
-    _rewardImage->SetSprite(_reward->GetSprite());
+    Display(*_reward);
+}
+
+void RewardUIElementBase::Display(const RewardSO& reward) {
+    if (_rewardText) _rewardText->SetText(reward.Text());
+    _rewardImage->SetSprite(reward.GetSprite());
 }
 
 void RewardUIElementBase::TryShowControl() {

@@ -36,6 +36,10 @@ public:
 
     void CompleteCollect(bool shouldCollectReward);
 
+protected:
+    /// Puts up a reward's text and icon.
+    void Display(const RewardSO& reward);
+
 private:
     Ref<Text> _rewardText;
     Ref<Image> _rewardImage;
