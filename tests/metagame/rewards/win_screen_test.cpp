@@ -104,10 +104,10 @@ TEST_F(WinScreen, FourWinsEarnCoinsAndAnOutfitThatIsStillWornAfterARestart) {
     Game.Until([] { return Outfit("ninja").IsUsed(); }, "the outfit");
     Game.TapWhenReady("Get", 2);
     Game.Until("state", "Menu", 1.5f);  // Too soon for a second video to have played.
+
+    Game.Restart();
     EXPECT_THAT(SentEvents(Game.DataFolder(), "skin_", {"skin_name", "unlock_type"}),
                 ElementsAre("skin_unlock ninja percent_progress"));
-
-    Game.KillAndRestart();
     EXPECT_EQ(Coins(), earned);
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Used);
     EXPECT_NE(SetsSkinResourceHandler::Instance().GetProgressSkin()->Id(), "ninja");
