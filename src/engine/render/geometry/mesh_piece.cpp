@@ -19,6 +19,8 @@ struct Inherited {
     float Glow = 0;
     int Slot = 0;
     int Bone = 0;
+    int Sides = 0;
+    bool IsFlat = false;
 };
 
 int CopiesOf(const MeshPiece& piece) {
@@ -79,12 +81,17 @@ std::vector<Matrix4> Placements(const MeshPiece& piece) {
 }
 
 void AddPiece(std::vector<MeshData>& slots, const MeshPiece& piece, const Inherited& parent, bool isCoarse) {
-    Inherited own{parent.Transform, piece.Paint.value_or(parent.Paint), piece.Glow.value_or(parent.Glow),
-                  piece.Slot.value_or(parent.Slot), piece.Bone.value_or(parent.Bone)};
+    Inherited own{parent.Transform,
+                  piece.Paint.value_or(parent.Paint),
+                  piece.Glow.value_or(parent.Glow),
+                  piece.Slot.value_or(parent.Slot),
+                  piece.Bone.value_or(parent.Bone),
+                  piece.Sides > 0 ? piece.Sides : parent.Sides,
+                  piece.IsFlat || parent.IsFlat};
     const std::vector<Matrix4> placements = Placements(piece);
     const float scale = BoundingSphere{Vector3(0), 1}.Transformed(parent.Transform * placements[0]).Radius;
-    MeshData shape = ShapeOf(piece, {piece.Sides, scale, isCoarse && !piece.IsFlat});
-    if (piece.IsFlat) shape = shape.Faceted();
+    MeshData shape = ShapeOf(piece, {own.Sides, scale, isCoarse && !own.IsFlat});
+    if (own.IsFlat) shape = shape.Faceted();
     if (!shape.Indices.empty()) {
         PaintShape(shape, piece, own);
         slots.resize(std::max<size_t>(slots.size(), own.Slot + 1));
