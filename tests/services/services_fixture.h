@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,9 @@
 
 #include "engine/device/device.h"
 #include "engine/input/input_state.h"
-#include "engine/text/json.h"
 #include "engine/ui/ui_system.h"
 #include "services/analytics/analytics_manager.h"
+#include "support/sent_events.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -40,21 +39,13 @@ protected:
     /// The lines of the analytics file, after a flush.
     std::vector<std::string> EventLines() {
         AnalyticsManager::Instance().ForceSendAllEvents();
-        std::ifstream file(world.DataFolder() / "analytics.jsonl");
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(file, line);) lines.push_back(line);
-        return lines;
+        return SentLines(world.DataFolder());
     }
 
     /// Each event's name and one of its parameters: "rate_us 5".
-    std::vector<std::string> Events(std::string_view parameter = "result") {
-        std::vector<std::string> events;
-        for (const std::string& line : EventLines()) {
-            const Json event = Json::Parse(line).value();
-            const Json* value = event.Find("parameters")->Find(parameter);
-            events.push_back(*event.Find("event")->As<std::string>() + " " + (value ? *value->As<std::string>() : "-"));
-        }
-        return events;
+    std::vector<std::string> Events(const std::string& parameter = "result") {
+        AnalyticsManager::Instance().ForceSendAllEvents();
+        return SentEvents(world.DataFolder(), "", {parameter});
     }
 
     TestWorld world;

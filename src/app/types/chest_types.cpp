@@ -8,6 +8,7 @@
 #include "metagame/chests/reward_chest_model.h"
 #include "metagame/chests/room/chest_room_element_3d.h"
 #include "metagame/chests/room/chest_room_manager.h"
+#include "metagame/chests/room/chest_room_screen_base.h"
 #include "metagame/chests/room/chest_room_settings.h"
 
 namespace knockabout {
@@ -17,12 +18,14 @@ void RegisterChestTypes(TypeRegistry& types) {
     types.Add<ChestBestRewardUIElement>();
     types.Add<ChestPopupCommon>();
     types.Add<ChestPopupElementCommon>();
+    types.Add<ChestPopupRewardsAnimator>();
     types.Add<ChestPopupRewardsAnimatorDefault>();
     types.Add<ChestReward>();
     types.Add<ChestRoomElement3d>();
     types.Add<ChestRoomElementBase>();
     types.Add<ChestRoomElementImplementationBase>();
     types.Add<ChestRoomManager>();
+    types.Add<ChestRoomScreenBase>();
     types.Add<ChestRoomSettings>();
     types.Add<RewardChestModel>();
 }

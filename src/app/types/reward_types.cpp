@@ -25,6 +25,7 @@ void RegisterRewardTypes(TypeRegistry& types) {
     // By name.
     types.Add<AnimatedSkinProgressControlElement>();
     types.Add<CommonProgressSkinScreen>();
+    types.Add<CommonUniversalScreen>();
     types.Add<ChooseRewardCurrencyPanel>();
     types.Add<ChooseRewardPanelBase>();
     types.Add<ChooseRewardSettings>();

@@ -22,6 +22,7 @@ void RegisterSamplesTypes(TypeRegistry& types) {
     types.Add<ExampleProgressController>();
     types.Add<ExampleProgressScreen>();
     types.Add<ExampleRewardUi>();
+    types.Add<MonetizationBaseScreen>();
     types.Add<MonetizationController>();
     types.Add<MonetizationUiScreen>();
     types.Add<RateExampleController>();

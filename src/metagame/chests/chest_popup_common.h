@@ -36,13 +36,13 @@ public:
     void CreateChest();
     /// Nothing, unless a closed chest is standing there.
     void OpenChest();
+    void OpenForAdButtonClicked();
+    void SkipButtonClicked();
 
 private:
     /// None once the popup is on its way out.
     ChestReward* CurrentChestReward() const;
     bool CanOpen() const;
-    void OpenForAdButtonClicked();
-    void SkipButtonClicked();
     void ChestOpened();
     void RewardsCollected(ChestReward& chest, bool hasBest);
     void DestroyChest();

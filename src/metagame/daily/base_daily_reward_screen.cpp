@@ -23,7 +23,7 @@ void BaseDailyRewardScreen::Initialize(const ScreenBaseShowInfo& data) {
         day->Owner().SetActive(false);  // Or it would keep its cell until the end of the frame.
         Destroy(&day->Owner());
     }
-    const auto& [days, current] = info->RewardsStack;
+    const auto& [days, current] = info->DailyRewardsStack;
     for (int i = 0; i < std::ssize(days); ++i) {
         DailyRewardScreenElement& day = Instantiate(*_rewardElementTemplate, _rewardElementsRoot.Get());
         day.Initialize(days[i], i < current    ? DailyRewardStates::Received

@@ -8,7 +8,7 @@ namespace knockabout {
 class DailyRewardScreenElement;
 
 struct DailyRewardScreenInfo : ScreenBaseShowInfo {
-    DailyRewardsStack RewardsStack;
+    knockabout::DailyRewardsStack DailyRewardsStack;
 };
 
 /// One page of the calendar, with a button that claims the day that is due.

@@ -11,7 +11,7 @@
 namespace knockabout {
 namespace {
 
-using SavedMissions = std::map<std::string, DailyMissionBase>;
+using SavedMissions = OrderedDictionary<DailyMissionBase>;
 
 }  // namespace
 
@@ -79,7 +79,8 @@ DailyMissionBase* DailyMissionManager::ActivateMission(const std::string& type) 
     const auto mission = std::make_shared<DailyMissionBase>();
     mission->ApplySettings(*settings);
     mission->StartMission(App().Random().Range(settings->MinValue, settings->MaxValue));
-    _activeMissions[type] = mission;
+    _activeMissions.erase(type);
+    _activeMissions.emplace(type, mission);
     SubscribeOnMissions();
     return mission.get();
 }

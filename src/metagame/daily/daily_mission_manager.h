@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +7,7 @@
 
 #include "engine/device/date_time.h"
 #include "framework/core/singletons/scene_singleton.h"
+#include "framework/core/values/ordered_dictionary.h"
 #include "metagame/daily/daily_mission_base.h"
 
 namespace knockabout {
@@ -15,8 +15,8 @@ namespace knockabout {
 /// Draws a few missions at the first start of each day, saves their progress, and replaces each one that is claimed.
 class DailyMissionManager : public SceneSingleton<DailyMissionManager> {
 public:
-    /// By type.
-    using Missions = std::map<std::string, std::shared_ptr<DailyMissionBase>, std::less<>>;
+    /// By type, in the order they were drawn.
+    using Missions = OrderedDictionary<std::shared_ptr<DailyMissionBase>>;
 
     static constexpr std::string_view LastActiveDateKey = "last_active_daily_mission_date";
     static constexpr std::string_view LastActiveMissionsKey = "last_active_daily_missions";

@@ -20,7 +20,7 @@ void DailyRewardManager::Initialize() {
 void DailyRewardManager::StartDailyReward(bool checkIsReceivedToday) {
     if ((checkIsReceivedToday && IsReceivedRewardToday()) || IsFinished()) return;
     DailyRewardScreenInfo info;
-    info.RewardsStack = _gameData->GetCurrentRewardsStack(_playerData.NextToReceiveIndex);
+    info.DailyRewardsStack = _gameData->GetCurrentRewardsStack(_playerData.NextToReceiveIndex);
     ScreensManager::Instance().ShowPopup<BaseDailyRewardScreen>(info);
 }
 

@@ -9,7 +9,6 @@
 #include "metagame/samples/example_reward_screens.h"
 #include "metagame/samples/idle_main_example_ui.h"
 #include "metagame/samples/monetization_ui_screen.h"
-#include "services/ads/advertisement_manager.h"
 #include "services/consent/privacy_policy_manager.h"
 
 namespace knockabout {
@@ -19,8 +18,6 @@ void MonetizationController::OnCreate() {
     IdleController::Instance().DummyCall();
     ScreensManager::Instance().ShowScreen<MonetizationUiScreen>();
     PrivacyPolicyManager::Instance().DummyCall();
-    // Or the first video would only start loading when it is asked for.
-    AdvertisementManager::Instance().DummyCall();
 }
 
 void MonetizationController::ShowIdleScreen() {

@@ -119,7 +119,7 @@ private:
             } else {
                 SetOnSlice(target);
             }
-            const float lost = config.SlowDownCurve.Evaluate(Clamp01(progress / total));
+            const float lost = config.Curve.Evaluate(Clamp01(progress / total));
             speed = std::max(config.RotationStartSpeed * (1 - lost), MinSpeed);
             co_await NextFrame{};
         }

@@ -29,7 +29,7 @@ public:
         fields.Add("sliceConfigurations", &Self::SliceConfigurations);
         fields.Add("rotationStartSpeed", &Self::RotationStartSpeed).Above(0);  // Degrees a frame, however long it is.
         fields.Add("timesToRotate", &Self::TimesToRotate).AtLeast(0);          // Full turns added to every spin.
-        fields.Add("curve", &Self::SlowDownCurve);  // The share of the start speed that is gone, over the spin.
+        fields.Add("curve", &Self::Curve);  // The share of the start speed that is gone, over the spin.
         fields.Add("useMinLoseStreakForExceptional", &Self::UseMinLoseStreakForExceptional);
         fields.Add("minLoseStreak", &Self::MinLoseStreak).AtLeast(0);  // Ordinary stops after an exceptional one.
     }
@@ -48,7 +48,7 @@ public:
     std::vector<TSliceConfiguration> SliceConfigurations;
     float RotationStartSpeed = 0;
     float TimesToRotate = 0;
-    Curve SlowDownCurve;
+    knockabout::Curve Curve;
     bool UseMinLoseStreakForExceptional = false;
     int MinLoseStreak = 0;
 };

@@ -16,8 +16,8 @@
 #include "gameplay/levels/level_catalogue.h"
 #include "gameplay/screens/finish_screen_base.h"
 #include "playtest/player.h"
-#include "playtest/playtest.h"
-#include "support/level_events.h"
+#include "support/playtest_fixture.h"
+#include "support/sent_events.h"
 
 namespace knockabout {
 namespace {
@@ -41,25 +41,20 @@ void ChooseBoss(Playtest& game) {
     game.Until([] { return CurrentLevel().IsBossLevel() && PopupNames().empty(); }, "the boss");
 }
 
-/// The shipped game, from its start scene.
-struct GameFlow : testing::Test {
-    ~GameFlow() override { EXPECT_THAT(Game.Errors(), testing::IsEmpty()); }
-
-    void EnterFight() { Player(Game).EnterFight(); }
-    void ReturnToMenu() { Player(Game).ReturnToMenu(); }
-    void ReachFinishScreen() { Player(Game).ReachFinishScreen(); }
+struct GameFlow : PlaytestFixture {
+    void EnterFight() { Player(game).EnterFight(); }
+    void ReturnToMenu() { Player(game).ReturnToMenu(); }
+    void ReachFinishScreen() { Player(game).ReachFinishScreen(); }
 
     void BeatBossAndStopMeter(bool isPerfect) {
-        ChooseBoss(Game);
+        ChooseBoss(game);
         EnterFight();
         Health(CharacterTeam::Enemy).ForceKill();
         EXPECT_TRUE(CurrentLevel().IsLevelFinished());
-        Player(Game, {.HitsMeter = isPerfect}).ReachFinishScreen();
+        Player(game, {.HitsMeter = isPerfect}).ReachFinishScreen();
     }
 
-    std::vector<std::string> Events() const { return LevelEvents(Game.DataFolder(), {"level_count", "result"}); }
-
-    Playtest Game;
+    std::vector<std::string> LevelReports() const { return LevelEvents(game.DataFolder(), {"level_count", "result"}); }
 };
 
 TEST_F(GameFlow, TheLevelIsReadyBehindTheCurtainAndStartsWhenItHasOpened) {
@@ -68,15 +63,15 @@ TEST_F(GameFlow, TheLevelIsReadyBehindTheCurtainAndStartsWhenItHasOpened) {
     EXPECT_FALSE(GameContainer::Instance().GetCameraController());
 
     LocalGameStateManager::Instance().ShowTransition(GameState::Game);
-    Game.Until("state", "Game");
+    game.Until("state", "Game");
     EXPECT_EQ(CurrentLevel().CurrentState(), CommonLevelState::Initialized);
     EXPECT_TRUE(GameContainer::Instance().MainCamera());
-    EXPECT_THAT(Events(), testing::IsEmpty());
+    EXPECT_THAT(LevelReports(), testing::IsEmpty());
 
-    Game.Until(&IsFightRunning, "the start");
+    game.Until(&IsFightRunning, "the start");
     EXPECT_EQ(ScreenName(), "GameScreen");
     EXPECT_THAT(PopupNames(), testing::IsEmpty());
-    EXPECT_THAT(Events(), ElementsAre("level_start 1"));
+    EXPECT_THAT(LevelReports(), ElementsAre("level_start 1"));
 }
 
 TEST_F(GameFlow, AWinLeadsToTheNextLevelAndALossToTheSameOne) {
@@ -96,16 +91,17 @@ TEST_F(GameFlow, AWinLeadsToTheNextLevelAndALossToTheSameOne) {
     ReturnToMenu();
     EXPECT_NE(LevelName(), first);
     EXPECT_EQ(App().Time().Scale(), 1);
-    EXPECT_THAT(Events(), ElementsAre("level_start 1", "level_finish 1 lose", "level_start 2", "level_finish 2 win"));
+    EXPECT_THAT(LevelReports(),
+                ElementsAre("level_start 1", "level_finish 1 lose", "level_start 2", "level_finish 2 win"));
 }
 
 TEST_F(GameFlow, TheHintStaysUntilTheFirstTouchOfEachFight) {
     for (int fight = 0; fight < 2; ++fight) {
         EnterFight();
         const Ref hint = ScreensManager::Instance().GetCurrentScreen()->Owner().Find("Hint");
-        Game.Wait(0.5f);
+        game.Wait(0.5f);
         EXPECT_TRUE(hint->IsActive());
-        Game.Tap("TouchArea");
+        game.Tap("TouchArea");
         EXPECT_FALSE(hint->IsActive());
         Health(CharacterTeam::Player).ForceKill();
     }
@@ -118,20 +114,20 @@ TEST_F(GameFlow, StrongHitsKeepTimeSlowUntilAMomentAfterTheLast) {
     };
     const float quarter = Health(CharacterTeam::Enemy).CurrentStartHealth() / 4;
     hit(CurrentLevel().MinForce() - 1, quarter);
-    Game.Wait(0.2f);
+    game.Wait(0.2f);
     EXPECT_EQ(App().Time().Scale(), 1);
     EXPECT_FLOAT_EQ(CurrentLevel().Progress(), 0.25f);
 
     hit(CurrentLevel().MinForce(), 0);
-    Game.Wait(0.2f);
+    game.Wait(0.2f);
     const float slow = App().Time().Scale();
     EXPECT_LT(slow, 1);
     for (int more = 0; more < 4; ++more) {
         hit(CurrentLevel().MinForce(), 0);
-        Game.Wait(0.2f);
+        game.Wait(0.2f);
         EXPECT_EQ(App().Time().Scale(), slow);
     }
-    Game.Until("timeScale", "1.0", 1);
+    game.Until("timeScale", "1.0", 1);
 
     hit(0, 4 * quarter);
     EXPECT_GE(CurrentLevel().Progress(), 1.25f - 1e-5f);
@@ -142,7 +138,7 @@ TEST_F(GameFlow, AnEnemyThatFallsOffTheArenaLoses) {
     for (SceneObject* part : CurrentLevel().GetCharacter(CharacterTeam::Enemy)->CenterPoint().Parent()->Children()) {
         part->SetPosition(part->Position() - Axis::Up * 8.0f);
     }
-    Game.Until([] { return !IsFightRunning(); }, "the fall", 1);
+    game.Until([] { return !IsFightRunning(); }, "the fall", 1);
     ReachFinishScreen();
     EXPECT_EQ(ScreenName(), "FinishWinScreen");
 }
@@ -160,10 +156,10 @@ TEST_F(GameFlow, TheMeterDecidesTheFatalityButNotTheWin) {
 
 TEST_F(GameFlow, ALostBossFightHasNoMeterAndTheChosenLevelIsForgotten) {
     const std::string saved = LevelName();
-    ChooseBoss(Game);
+    ChooseBoss(game);
     EnterFight();
     Health(CharacterTeam::Player).ForceKill();
-    Game.Until("screen", "FinishLoseScreen", 10);
+    game.Until("screen", "FinishLoseScreen", 10);
     ReturnToMenu();
     EXPECT_EQ(LevelName(), saved);
 }
@@ -171,12 +167,12 @@ TEST_F(GameFlow, ALostBossFightHasNoMeterAndTheChosenLevelIsForgotten) {
 TEST_F(GameFlow, AskingToGoOnTwiceGoesOnOnce) {
     EnterFight();
     Health(CharacterTeam::Player).ForceKill();
-    Game.TapWhenReady("Next");
+    game.TapWhenReady("Next");
     const Ref screen = ScreensManager::Instance().GetCurrentScreen<FinishScreenBase>();
-    Game.Until("state", "Menu");
+    game.Until("state", "Menu");
     const Ref next = &CurrentLevel();
     screen->Finish();
-    Game.Wait(4);
+    game.Wait(4);
     EXPECT_TRUE(next);
 }
 
@@ -189,8 +185,8 @@ TEST_F(GameFlow, ThePreviewLoopsAndIsSilentWithTheSoundsOff) {
     EXPECT_TRUE(player.IsAudioMuted());
 
     SoundManager::Instance().SwitchSfxAvailability();
-    Game.Wait(1);
-    Game.Until([&] { return player.Time() < 0.5f; }, "the second round", 15);
+    game.Wait(1);
+    game.Until([&] { return player.Time() < 0.5f; }, "the second round", 15);
     EXPECT_TRUE(player.IsPlaying());
     EXPECT_FALSE(player.IsAudioMuted());
     preview.SwitchFatalityState(false);

@@ -6,7 +6,7 @@
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/level_catalogue.h"
 #include "services/statistics/statistics_manager.h"
-#include "support/level_events.h"
+#include "support/sent_events.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -25,7 +25,8 @@ struct Director : testing::Test {
     void UseCatalogue(bool countsBonusApart) {
         World.AddFile("Templates/CommonLevelsManager.template", R"(
 CommonLevelsManager:
-  useAnotherCounterForBonusLevel: )" + std::string(countsBonusApart ? "true" : "false") + R"(
+  useAnotherCounterForBonusLevel: )" + std::string(countsBonusApart ? "true" : "false") +
+                                                                    R"(
   currentLocationsSettings:
     tutorialLocationInfos:
       - levelInfos: [{name: T1, levelTemplateAsset: Levels/Fight}]
@@ -80,9 +81,10 @@ TEST_F(Director, LosingReplaysTheSameLevelAndEveryTryIsReported) {
     EXPECT_EQ(Statistics().CompletedLevelsCount(), 1);
     EXPECT_EQ(Statistics().ProgressForLevel("T1"), (CommonLevelSaveInfo{1, true, 2}));
     EXPECT_EQ(Levels().CompleteLevelTime(), 2);
-    EXPECT_THAT(LevelEvents(World.DataFolder(), {"level_name", "level_type", "level_count", "progress", "time", "result"}),
-                ElementsAre("level_start fight normal 1", "level_finish fight normal 1 0 0 lose",
-                            "level_start fight normal 2", "level_finish fight normal 2 100 2 win"));
+    EXPECT_THAT(
+        LevelEvents(World.DataFolder(), {"level_name", "level_type", "level_count", "progress", "time", "result"}),
+        ElementsAre("level_start fight normal 1", "level_finish fight normal 1 0 0 lose", "level_start fight normal 2",
+                    "level_finish fight normal 2 100 2 win"));
 }
 
 TEST_F(Director, ALevelLeftRunningIsReportedOnceAtTheNextStart) {
@@ -131,7 +133,8 @@ TEST(Catalogue, OneWithoutAMainLevelIsRefused) {
     EXPECT_THAT(world.Refusal(R"(
 type: CommonLocationsSettings
 tutorialLocationInfos: [{levelInfos: [Levels/Fight]}]
-locationInfos: [{levelInfos: []}])", ".asset"),
+locationInfos: [{levelInfos: []}])",
+                              ".asset"),
                 testing::HasSubstr("locationInfos: needs at least one level"));
 }
 

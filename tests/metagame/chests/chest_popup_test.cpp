@@ -3,7 +3,7 @@
 #include "engine/content/asset_library.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "metagame/chests/chest_reward.h"
-#include "support/samples_fixture.h"
+#include "support/playtest_fixture.h"
 
 namespace knockabout {
 namespace {

@@ -6,7 +6,7 @@
 #include "metagame/resources/currencies.h"
 #include "metagame/rewards/reward_so.h"
 #include "metagame/skins/skin_reward_interface.h"
-#include "support/samples_fixture.h"
+#include "support/playtest_fixture.h"
 #include "support/test_world.h"
 
 namespace knockabout {

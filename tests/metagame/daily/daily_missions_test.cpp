@@ -4,7 +4,7 @@
 #include "metagame/daily/daily_mission_settings.h"
 #include "metagame/resources/currencies.h"
 #include "metagame/rewards/reward_so.h"
-#include "support/samples_fixture.h"
+#include "support/playtest_fixture.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -28,7 +28,8 @@ DailyMissionBase& FirstMission() {
 
 /// A manager with a type for each letter. Every target is 5 and pays 10.
 std::string ManagerText(int count, std::string_view types) {
-    std::string text = fmt::format("DailyMissionManager:\n  dailyMissionsCount: {}\n  availableMissionsSettings:\n", count);
+    std::string text =
+        fmt::format("DailyMissionManager:\n  dailyMissionsCount: {}\n  availableMissionsSettings:\n", count);
     for (const char type : types) {
         text += fmt::format("    - {{dailyMissionType: {}, dailyMissionTarget: Jump, minValue: 5, maxValue: 6,", type);
         text += " reward: {base: Rewards/Coins, amountToAdd: 10}}\n";
@@ -57,7 +58,7 @@ TEST_F(DailyMissions, LastUntilTheDateChanges) {
         DateTime Start;
         bool IsKept;
     } cases[] = {
-        {{2025, 3, 5, 23, 59}, true}, {{2025, 3, 5, 0, 1}, true},  {{2025, 3, 6, 8}, false},
+        {{2025, 3, 5, 23, 59}, true}, {{2025, 3, 5, 0, 1}, true}, {{2025, 3, 6, 8}, false},
         {{2026, 3, 5, 9}, false},     {{2025, 3, 4, 23}, false},
     };
     for (const auto& [start, isKept] : cases) {
@@ -75,7 +76,7 @@ TEST_F(DailyMissions, ProgressCompletesAMissionOnceAndASkipDoesSoQuietly) {
     EXPECT_FALSE(FirstMission().IsCompleted());
     Missions().AddValueToMission(FirstType(), 3);
     Missions().AddValueToMission(FirstType(), 3);
-    const auto& [secondType, second] = *Missions().ActiveMissions().rbegin();
+    const auto& [secondType, second] = *std::next(Missions().ActiveMissions().begin());
     second->SkipMission();
     EXPECT_EQ(completions, 1);
 
@@ -101,6 +102,21 @@ TEST_F(DailyMissions, AClaimPaysOnceAndBringsOneMissionOfAnotherType) {
         EXPECT_EQ(MainMoneyHandler::Instance().Balance(), 10 * claim);
         EXPECT_EQ(Missions().LastActiveMissions().size(), 2u);
         EXPECT_FALSE(Missions().LastActiveMissions().contains(claimed));
+    }
+}
+
+TEST_F(DailyMissions, StayInTheOrderTheyWereDrawnAcrossARestart) {
+    const auto order = [] {
+        std::string types;
+        for (const auto& [type, mission] : Missions().ActiveMissions()) types += type;
+        return types;
+    };
+    StartAt(Morning, 3, "ABCD");
+    for (int claim = 0; claim < 4; ++claim) {
+        const std::string others = order().substr(1);
+        FirstMission().ClaimRewardMission();
+        StartAt(Morning, 3, "ABCD");
+        EXPECT_THAT(order(), testing::StartsWith(others));
     }
 }
 

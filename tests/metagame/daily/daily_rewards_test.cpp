@@ -6,7 +6,7 @@
 #include "metagame/daily/daily_reward_game_data_so.h"
 #include "metagame/daily/daily_reward_manager.h"
 #include "metagame/daily/daily_reward_screen_element.h"
-#include "support/samples_fixture.h"
+#include "support/playtest_fixture.h"
 #include "support/test_world.h"
 
 namespace knockabout {

@@ -9,8 +9,8 @@
 #include "metagame/factory/menu_game_state_entity.h"
 #include "metagame/skins/skin_rewards.h"
 #include "playtest/player.h"
-#include "playtest/playtest.h"
 #include "services/statistics/statistics_manager.h"
+#include "support/playtest_fixture.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -21,10 +21,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-class Conveyor : public testing::Test {
+class Conveyor : public PlaytestFixture {
 protected:
-    void TearDown() override { EXPECT_THAT(_game.Errors(), IsEmpty()); }
-
     /// The targets whose names begin so.
     static std::vector<std::string> Offered(std::string_view prefix) {
         std::vector<std::string> names;
@@ -39,48 +37,46 @@ protected:
     static SkinInventory& Hands() { return HandsResourceHandler::Instance(); }
 
     std::vector<std::string> AwaitRow() {
-        _game.Until([] { return !Offered("Part:").empty(); }, "a row of parts", 5);
+        game.Until([] { return !Offered("Part:").empty(); }, "a row of parts", 5);
         return Offered("Part:");
     }
 
     void StartAfterLevels(int completed) {
         StatisticsManager::Instance().SetCompletedLevelsCount(completed);
-        _game.Restart();
+        game.Restart();
         AwaitRow();
     }
 
     /// Starts where the epic parts are first on offer, and waits for a video to load.
     std::string AwaitEpic() {
         StartAfterLevels(2);
-        _game.Wait(1);
+        game.Wait(1);
         return Offered("Epic:").at(0);
     }
-
-    Playtest _game;
 };
 
 TEST_F(Conveyor, TwoPicksAndPlayLeadIntoAFightWithThosePartsOnLoan) {
     const std::string hands = AwaitRow().at(0);
-    _game.Tap(hands);
+    game.Tap(hands);
     EXPECT_THAT(Offered("Part:"), IsEmpty()) << "one pick to a row";
     const std::string legs = AwaitRow().at(2);
-    _game.Tap(legs);
-    _game.Until("targets", "Play", 5);
-    _game.Tap("Play");
-    _game.Until(&IsFightRunning, "the fight", 5);
+    game.Tap(legs);
+    game.Until("targets", "Play", 5);
+    game.Tap("Play");
+    game.Until(&IsFightRunning, "the fight", 5);
 
     EXPECT_LT(App().Time().RealNow(), 5);
     EXPECT_EQ(Hands().UsedSkin(), IdOf(hands));
     EXPECT_EQ(LegsResourceHandler::Instance().UsedSkin(), IdOf(legs));
     EXPECT_THAT(Hands().NotPurchasedSkins(), testing::Contains(dynamic_cast<RewardSO*>(&Hands().UsedSkinReward())));
 
-    Player(_game).ReturnToMenu();
+    Player(game).ReturnToMenu();
     EXPECT_TRUE(Hands().IsUseDefaultSkin());
     EXPECT_THAT(Offered("Part:"), SizeIs(3));
 }
 
 TEST_F(Conveyor, TheClawCarriesThePartWhileADuplicateHoldsItsPlace) {
-    Player(_game).Play(1);  // The robot comes back to the menu in the pose in which it left.
+    Player(game).Play(1);  // The robot comes back to the menu in the pose in which it left.
     const std::string hands = AwaitRow().at(0);
     const SceneObject& forearm = Menu("Robot/ForearmL");
     const SceneObject& grip = Menu("RightArm/Grip");
@@ -88,8 +84,8 @@ TEST_F(Conveyor, TheClawCarriesThePartWhileADuplicateHoldsItsPlace) {
     const auto duplicates = [] { return Menu("Robot").GetComponentsInChildren<FactoryEmptySkinElement>(); };
     EXPECT_THAT(duplicates(), IsEmpty());
 
-    _game.Tap(hands);
-    _game.Wait(0.4f);
+    game.Tap(hands);
+    game.Wait(0.4f);
     EXPECT_LT(glm::distance(forearm.Position(), grip.Position()), 0.2f);
     EXPECT_GT(glm::distance(forearm.Position(), socket), 0.8f);
     ASSERT_THAT(duplicates(), testing::Not(IsEmpty()));
@@ -112,10 +108,10 @@ TEST_F(Conveyor, EpicPartsAreOfferedOnEveryThirdVisitFromTheThird) {
 
 TEST_F(Conveyor, AWatchedVideoBuysTheEpicPartAndEndsTheOffer) {
     const std::string epic = AwaitEpic();
-    _game.Tap(epic);
-    _game.Wait(0.5f);
-    _game.Down({0.5f, 0.72f});  // On the advertisement, with a part behind it.
-    _game.Up();
+    game.Tap(epic);
+    game.Wait(0.5f);
+    game.Down({0.5f, 0.72f});  // On the advertisement, with a part behind it.
+    game.Up();
 
     EXPECT_THAT(AwaitRow(), SizeIs(3));
     EXPECT_THAT(Offered("Epic:"), IsEmpty());
@@ -124,13 +120,13 @@ TEST_F(Conveyor, AWatchedVideoBuysTheEpicPartAndEndsTheOffer) {
 
 TEST_F(Conveyor, AClosedVideoBuysNothingAndLeavesTheOfferInEveryRow) {
     const std::string epic = AwaitEpic();
-    _game.Tap(epic);
-    _game.TapWhenReady("AdClose");
+    EXPECT_EQ(OpenVideo(epic), "factory_get_" + IdOf(epic));
+    game.TapWhenReady("AdClose");
     const std::string ordinary = AwaitRow().at(0);
     EXPECT_TRUE(Hands().IsUseDefaultSkin());
     EXPECT_THAT(Offered("Epic:"), ElementsAre(epic));
 
-    _game.Tap(ordinary);
+    game.Tap(ordinary);
     AwaitRow();
     EXPECT_THAT(Offered("Epic:"), SizeIs(1));
 }
@@ -138,8 +134,8 @@ TEST_F(Conveyor, AClosedVideoBuysNothingAndLeavesTheOfferInEveryRow) {
 TEST_F(Conveyor, TheInterfaceShieldsThePartsBehindIt) {
     const Vector2 point = FindTarget(AwaitRow().at(0))->ScreenPoint / App().ScreenSize();
     ScreensManager::Instance().BlockUi();
-    _game.Down({point.x, 1 - point.y});
-    _game.Up();
+    game.Down({point.x, 1 - point.y});
+    game.Up();
 
     EXPECT_TRUE(Hands().IsUseDefaultSkin());
 }
@@ -151,16 +147,16 @@ TEST_F(Conveyor, OnAWideScreenOnlyTheRowInFrontCanBeTapped) {
 }
 
 TEST_F(Conveyor, SkippingRowsInMidMoveStillBringsPlayToTheMiddle) {
-    _game.Wait(0.1f);
+    game.Wait(0.1f);
     MenuGameStateEntity::Instance().SkipCurrent();
     MenuGameStateEntity::Instance().SkipCurrent();
-    _game.Wait(1);
+    game.Wait(1);
     EXPECT_NEAR(FindTarget("Play").value().ScreenPoint.x, App().ScreenSize().x / 2, 2);
     EXPECT_EQ(Menu("Display/Title").GetComponent<Text>()->GetText(), "Ready to fight!");
 
     MenuGameStateEntity::Instance().SkipCurrent();
-    _game.Wait(1);
-    Player(_game).EnterFight();
+    game.Wait(1);
+    Player(game).EnterFight();
 }
 
 TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutter) {
@@ -172,18 +168,18 @@ TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutter) {
     EXPECT_FALSE(IsInputBlocked()) << "there is no capsule outside the shop";
 
     MenuGameStateEntity::Instance().SetCurrentState(MenuState::SetsShop);
-    _game.Wait(1);
+    game.Wait(1);
     EXPECT_TRUE(Menu("Capsule").IsActive());
     SetsSkinResourceHandler::Instance().SkinForId("cat")->Use(true);
     room.SelectSkin();
     EXPECT_TRUE(IsInputBlocked());
     EXPECT_EQ(head.GetMesh(), oldHead);
-    _game.Until([] { return !IsInputBlocked(); }, "the capsule", 1);
+    game.Until([] { return !IsInputBlocked(); }, "the capsule", 1);
     EXPECT_NE(head.GetMesh(), oldHead);
 
     MenuGameStateEntity::Instance().SetCurrentState(MenuState::Factory);
     EXPECT_THAT(AwaitRow(), SizeIs(3));
-    _game.Wait(0.5f);
+    game.Wait(0.5f);
     EXPECT_FALSE(Menu("Capsule").IsActive());
 }
 

@@ -2,7 +2,7 @@
 #include "engine/storage/save_store.h"
 #include "metagame/idle/idle_controller.h"
 #include "metagame/resources/currencies.h"
-#include "support/samples_fixture.h"
+#include "support/playtest_fixture.h"
 #include "support/test_world.h"
 
 namespace knockabout {

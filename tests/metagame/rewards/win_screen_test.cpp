@@ -1,10 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/device/device.h"
 #include "engine/time/game_time.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "gameplay/characters/character_base.h"
 #include "gameplay/characters/health_component.h"
@@ -16,9 +13,8 @@
 #include "metagame/rewards/win/win_reward_settings.h"
 #include "metagame/skins/skin_handlers.h"
 #include "playtest/player.h"
-#include "playtest/playtest.h"
 #include "services/rate/rate_manager.h"
-#include "support/level_events.h"
+#include "support/playtest_fixture.h"
 #include "support/screens_fixture.h"
 
 namespace knockabout {
@@ -51,13 +47,10 @@ infos: [{playTime: 10, rewardValue: 50}, {playTime: 30, rewardValue: 1}, {playTi
                 HasSubstr("must rise"));
 }
 
-/// The shipped game.
-struct WinScreen : testing::Test {
-    ~WinScreen() override { EXPECT_THAT(Game.Errors(), IsEmpty()); }
-
+struct WinScreen : PlaytestFixture {
     /// Fights until a level is won, and stops as the win screen appears. Returns what that win should pay.
     int WinByTouch() {
-        Player player(Game);
+        Player player(game);
         for (int tries = 0; tries < 20; ++tries) {
             player.EnterFight();
             const bool isWon = player.Fight().IsWon;
@@ -68,46 +61,39 @@ struct WinScreen : testing::Test {
     }
 
     void WinAtOnce() {
-        Player(Game).EnterFight();
+        Player(game).EnterFight();
         CommonLevelsManager::Instance()
             .GetCurrentLevel<Level>()
             ->GetCharacter(CharacterTeam::Enemy)
             ->GetHealthComponent()
             .ForceKill();
-        Player(Game).ReachFinishScreen();
+        Player(game).ReachFinishScreen();
     }
-
-    static std::string Shown(std::string_view label) {
-        return ScreensManager::Instance().MainCanvas().Owner().Find(label)->GetComponent<Text>()->GetText();
-    }
-
-    Playtest Game;
 };
 
 TEST_F(WinScreen, FourWinsEarnCoinsAndAnOutfitThatIsStillWornAfterARestart) {
     int earned = 0;
     for (const char* percent : {"25%", "50%", "75%", "100%"}) {
         const int pay = WinByTouch();
-        Game.Wait(0.1f);
+        game.Wait(0.1f);
         EXPECT_EQ(Coins(), earned + pay) << "paid at once";
-        EXPECT_EQ(Shown("UniversalScreen/Coins/Label"), std::to_string(earned)) << "but not yet shown";
+        EXPECT_THAT(TextsIn("Coins"), ElementsAre(std::to_string(earned))) << "but not yet shown";
         earned += pay;
-        Game.Wait(1.5f);
-        EXPECT_EQ(Shown("Pay/Label"), fmt::format("+{}", pay));
-        EXPECT_EQ(Shown("UniversalScreen/Coins/Label"), std::to_string(earned));
-        EXPECT_EQ(Shown("Percent/Label"), percent);
+        game.Wait(1.5f);
+        EXPECT_THAT(TextsIn("Pay"), ElementsAre(fmt::format("+{}", pay)));
+        EXPECT_THAT(TextsIn("Coins"), ElementsAre(std::to_string(earned)));
+        EXPECT_THAT(TextsIn("Percent"), ElementsAre(percent));
     }
     EXPECT_FALSE(FindTarget("Next")) << "a full outfit cannot be walked past";
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Locked);
 
-    Game.TapWhenReady("Get");
-    Game.Until([] { return Outfit("ninja").IsUsed(); }, "the outfit");
-    Game.TapWhenReady("Get", 2);
-    Game.Until("state", "Menu", 1.5f);  // Too soon for a second video to have played.
+    EXPECT_EQ(OpenVideo("Get"), "add_skin_screen");
+    game.Until([] { return Outfit("ninja").IsUsed(); }, "the outfit");
+    game.TapWhenReady("Get", 2);
+    game.Until("state", "Menu", 1.5f);  // Too soon for a second video to have played.
 
-    Game.Restart();
-    EXPECT_THAT(SentEvents(Game.DataFolder(), "skin_", {"skin_name", "unlock_type"}),
-                ElementsAre("skin_unlock ninja percent_progress"));
+    game.Restart();
+    EXPECT_THAT(Events("skin_", {"skin_name", "unlock_type"}), ElementsAre("skin_unlock ninja percent_progress"));
     EXPECT_EQ(Coins(), earned);
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Used);
     EXPECT_NE(SetsSkinResourceHandler::Instance().GetProgressSkin()->Id(), "ninja");
@@ -118,7 +104,7 @@ TEST_F(WinScreen, AQuickPlayerIsInTheNextFightWithinTenSeconds) {
     for (const char* screen : {"plain", "with the outfit's popup"}) {
         WinAtOnce();
         const double start = App().Time().RealNow();
-        Player(Game).EnterFight();
+        Player(game).EnterFight();
         EXPECT_LT(App().Time().RealNow() - start, 10) << screen;
     }
 }
@@ -127,15 +113,15 @@ TEST_F(WinScreen, VideosFillTheOutfitAndThenBuyIt) {
     AddProgress("ninja", 40);
     WinAtOnce();
     for (const int expected : {90, 115}) {
-        Game.TapWhenReady("AddProgress");
-        Game.Wait(6);
+        EXPECT_EQ(WatchVideo("AddProgress"), "add_skin_progress_screen");
+        game.Wait(2);
         EXPECT_EQ(Progress("ninja"), expected);
     }
-    EXPECT_EQ(Shown("Percent/Label"), "100%");
+    EXPECT_THAT(TextsIn("Percent"), ElementsAre("100%"));
     EXPECT_FALSE(FindTarget("AddProgress"));
 
-    Game.TapWhenReady("TakeSkin");
-    Game.Until("state", "Menu", 8);
+    EXPECT_EQ(WatchVideo("TakeSkin"), "add_skin_screen");
+    game.Until("state", "Menu", 8);
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Used);
 }
 
@@ -143,15 +129,14 @@ TEST_F(WinScreen, AnOutfitThatIsTurnedDownStartsOverAndNoRatingInterruptsIt) {
     RateManager::Instance().SetShowsCount(1);  // Asked once, long ago: it is time to ask again.
     AddProgress("ninja", 75);
     WinAtOnce();
-    Game.Until("targets", "Get", 5);
+    game.Until("targets", "Get", 5);
     EXPECT_THAT(PopupNames(), ElementsAre("ProgressSkinScreen"));
 
-    App().GetDevice().SetReachability(NetworkReachability::NotReachable);
-    Game.Wait(10);
-    Game.Tap("Get");
-    Game.Wait(6);
-    Game.Tap("Skip");
-    Game.Until("state", "Menu", 2);
+    GoOffline();
+    game.Tap("Get");
+    game.Wait(6);
+    game.Tap("Skip");
+    game.Until("state", "Menu", 2);
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Locked) << "a video that failed gives nothing";
     EXPECT_EQ(Progress("ninja"), 0);
 
@@ -162,11 +147,11 @@ TEST_F(WinScreen, AnOutfitThatIsTurnedDownStartsOverAndNoRatingInterruptsIt) {
 TEST_F(WinScreen, WithEveryOutfitWonItOnlyPays) {
     while (RewardSO* outfit = SetsSkinResourceHandler::Instance().GetProgressSkin()) outfit->Collect();
     WinAtOnce();
-    Game.Wait(3);
+    game.Wait(3);
     EXPECT_GT(Coins(), 0);
     EXPECT_FALSE(FindTarget("AddProgress") || FindTarget("TakeSkin"));
-    Game.Tap("Next");
-    Game.Until("state", "Menu", 2);
+    game.Tap("Next");
+    game.Until("state", "Menu", 2);
 }
 
 struct SkinBar : ScreensFixture {

@@ -1,11 +1,10 @@
-#include "support/samples_fixture.h"
-
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
 #include "gameplay/camera/camera_controller.h"
 #include "metagame/rewards/choose/choose_reward_panel.h"
 #include "services/consent/privacy_policy_manager.h"
 #include "services/rate/rate_manager.h"
+#include "support/playtest_fixture.h"
 
 namespace knockabout {
 namespace {
@@ -110,13 +109,13 @@ TEST_F(Samples, TheProgressBarPaysEachStepOnceAcrossARestartAndStartsOverWhenFul
 }
 
 TEST_F(Samples, ConsentIsAskedOnceAndAgainAfterTheDataIsDeleted) {
-    for (const char* target : {"Privacy", "Check", "Agree", "Accept"}) Tap(target);
+    TapEach({"Privacy", "Check", "Agree", "Accept"});
     EXPECT_EQ(ScreenName(), "MonetizationUiScreen");
-    for (const char* target : {"Privacy", "Check"}) Tap(target);
+    TapEach({"Privacy", "Check"});
     EXPECT_EQ(ScreenName(), "MonetizationUiScreen");
     EXPECT_EQ(PrivacyPolicyManager::Instance().OnAccepted.Count(), 0);
 
-    for (const char* target : {"Privacy", "RemoveData", "Check"}) Tap(target);
+    TapEach({"Privacy", "RemoveData", "Check"});
     EXPECT_THAT(PopupNames(), testing::ElementsAre("PrivacyPolicyPopup"));
 }
 

@@ -1,10 +1,10 @@
-#include <fstream>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "engine/storage/save_store.h"
 #include "metagame/skins/skin_rewards.h"
+#include "support/sent_events.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -89,14 +89,12 @@ TEST_F(Skins, EachNewSkinButTheDefaultIsReportedOnce) {
     Skin("later").Collect();
     _world.Restart();
 
-    std::ifstream file(_world.DataFolder() / "analytics.jsonl");
-    std::vector<std::string> events;
-    for (std::string line; std::getline(file, line);) events.push_back(line);
     const auto unlock = [](const std::string& name, const std::string& how) {
         return R"({"event":"skin_unlock","parameters":{"skin_type":"sets","skin_name":")" + name +
                R"(","skin_rarity":"common","unlock_type":")" + how + R"("}})";
     };
-    EXPECT_EQ(events, (std::vector{unlock("viking", "specific_currency"), unlock("later", "debug")}));
+    EXPECT_EQ(SentLines(_world.DataFolder()),
+              (std::vector{unlock("viking", "specific_currency"), unlock("later", "debug")}));
 }
 
 TEST_F(Skins, AnUnknownSkinCannotBeOwned) {

@@ -109,7 +109,7 @@ void ScreensManager::HideCurrentScreen(Callback callback, const ScreenBaseHideIn
 }
 
 void ScreensManager::FinishShowScreen(ScreenBase& screen, const ScreenBaseShowInfo& data) {
-    screen.InvokeHideCallback();
+    if (screen.IsHiding()) screen.InvokeHideCallback();
     screen.Initialize(data);
     screen.Show();
     if (!HasUniversalScreen(screen)) return;
@@ -133,7 +133,7 @@ PopupBase* ScreensManager::PutOnTop(PopupBase* popup, const ScreenBaseShowInfo& 
     };
 
     // A popup that is on its way out finishes leaving first, or it would be listed but invisible.
-    if (!isListed()) popup->InvokeHideCallback();
+    if (!isListed() && popup->IsHiding()) popup->InvokeHideCallback();
     popup->Owner().SetAsLastSibling();
     if (isListed()) return popup;
     _showedPopups.emplace_back(popup);

@@ -61,10 +61,8 @@ void ChestRoomScreenBase::Show() {
 }
 
 void ChestRoomScreenBase::InvokeHideCallback() {
-    // The manager also calls this before every show, when there is no visit to finish.
-    const bool isLeaving = WasShowed() && IsHiding();
     PopupBase::InvokeHideCallback();
-    if (isLeaving) ChestRoomManager::Instance().FinishChestRoom();
+    if (WasShowed()) ChestRoomManager::Instance().FinishChestRoom();
 }
 
 void ChestRoomScreenBase::ElementPushed(ChestRoomElementBase& element) {

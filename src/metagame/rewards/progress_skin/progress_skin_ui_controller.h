@@ -78,15 +78,16 @@ public:
     /// Drops the skin's progress.
     void SkipReward();
 
+    void AddProgressButtonClicked();
+    void AddSkinButtonClicked();
+    void SkipButtonClicked();
+
 private:
     int SavedProgress() const;
     int RequiredProgress() const;
     float SavedFill() const;
     void StartFill(float duration);
     void OfferVideo(const std::string& placement, Callback onWatched);
-    void AddProgressButtonClicked();
-    void AddSkinButtonClicked();
-    void SkipButtonClicked();
 
     Ref<Image> _progressImage;
     Ref<Image> _inverseProgressImage;

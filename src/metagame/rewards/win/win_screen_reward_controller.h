@@ -21,11 +21,11 @@ public:
     void Show() override;
     void Hide() override;
 
-private:
     void ClaimReward();
     void SetCurrencyText(int amount);
     void RewardControlElementOnOnShown(ScreenControlElementBase& element);
 
+private:
     Ref<Text> _rewardText;
     std::string _rewardTextFormat = "{0}";
     float _durationOfAccrualReward = 0;

@@ -1,4 +1,4 @@
-#include "support/level_events.h"
+#include "support/sent_events.h"
 
 #include <fstream>
 
@@ -6,11 +6,17 @@
 
 namespace knockabout {
 
+std::vector<std::string> SentLines(const std::filesystem::path& dataFolder) {
+    std::ifstream file(dataFolder / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> SentEvents(const std::filesystem::path& dataFolder, const std::string& prefix,
                                     const std::vector<std::string>& keys) {
     std::vector<std::string> events;
-    std::ifstream file(dataFolder / "analytics.jsonl");
-    for (std::string line; std::getline(file, line);) {
+    for (const std::string& line : SentLines(dataFolder)) {
         const Json event = Json::Parse(line).value();
         std::string text = *event.Find("event")->As<std::string>();
         if (!text.starts_with(prefix)) continue;
