@@ -1,13 +1,9 @@
-# Shared by ./play and ./test, which set $root to the top of the repository.
+# Shared by ./play, ./test and scripts/tidy, which set $root to the top of the repository.
 
-# install_packages play|test: installs what that command needs and the machine lacks.
+# install_packages play|test|tidy: installs what that command needs and the machine lacks.
 install_packages() {
     local wanted missing=() package sudo=()
-    if [ "$1" = test ]; then
-        wanted=$(grep -v '^[#[]' "$root/scripts/packages.txt")
-    else
-        wanted=$(sed '/^\[test\]/,$d' "$root/scripts/packages.txt" | grep -v '^#')
-    fi
+    wanted=$(awk -v last="[$1]" '/^\[/ { if (done) exit; done = $0 == last; next } !/^#/' "$root/scripts/packages.txt")
 
     if ! command -v apt-get >/dev/null; then
         echo "Knockabout needs your system's equivalents of these Debian packages:" $wanted >&2

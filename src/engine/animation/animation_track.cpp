@@ -1,21 +1,14 @@
 #include "engine/animation/animation_track.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/smooth_line.h"
 #include "engine/fields/fields.h"
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
-
-/// Returns the text before the first `separator`, and leaves what follows it.
-std::string_view TakeUntil(std::string_view& text, char separator) {
-    const std::size_t end = text.find(separator);
-    const std::string_view head = text.substr(0, end);
-    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-    return head;
-}
 
 /// What is left of an address without the objects' names.
 std::string_view PropertyOf(std::string_view address) {
@@ -52,7 +45,7 @@ const ValueType& AddressedType(const ContentValue& entry) {
     while (value.Type && !path.empty()) {
         if (ChannelNamed(*value.Type, path)) return ValueTypeOf<float>();
         const std::string_view member = TakeUntil(path, '.');
-        if (ParseIndex(member, SIZE_MAX)) return ValueTypeOf<float>();
+        if (ParseNumber<std::size_t>(member)) return ValueTypeOf<float>();
         value = value.Type->Member(value.Address, member);
     }
     if (!value.Type) entry.Refuse("no such field");
@@ -66,12 +59,9 @@ void ReadValue(const ContentValue& content, KeyEase& value) {
 }
 
 float ReadTime(const ContentValue& entry, std::string_view text) {
-    float time = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), time);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(time) || time < 0) {
-        entry.Refuse("expected a time in seconds");
-    }
-    return time;
+    const std::optional<float> time = ParseNumber<float>(text);
+    if (!time || !std::isfinite(*time) || *time < 0) entry.Refuse("expected a time in seconds");
+    return *time;
 }
 
 AnimationTrack AnimationTrack::Read(const ContentValue& entry) {
@@ -146,8 +136,7 @@ Vector4 AnimationTrack::NumbersAt(float time, KeyEase defaultEase, Vector4 start
     const float t = (time - key.Time) / span;
     if (ease.Form == KeyEase::Kind::Eased) return glm::mix(from, to, Evaluate(ease.Shape, t));
 
-    return glm::mix(from, to, t * t * (3 - 2 * t)) +
-           span * t * (1 - t) * ((1 - t) * SlopeAt(index, start) - t * SlopeAt(index + 1, start));
+    return SmoothLine(from, SlopeAt(index, start), to, SlopeAt(index + 1, start), span, t);
 }
 
 Vector4 AnimationTrack::NearestTo(Vector4 target, Vector4 value) const {
@@ -162,20 +151,16 @@ Vector4 AnimationTrack::NumbersOf(std::size_t index, Vector4 start) const {
     return NearestTo(_keys[index == 0 ? 1 : index - 1].Numbers.value_or(start), start);
 }
 
-// At rest at both ends and wherever the line turns; elsewhere the harmonic mean, which cannot overshoot.
+// Unlike a `Curve`, a track is at rest at both ends.
 Vector4 AnimationTrack::SlopeAt(std::size_t index, Vector4 start) const {
     if (index == 0 || index + 1 == _keys.size()) return Vector4(0);
     const auto slopeAfter = [&](std::size_t key) {
-        return (NumbersOf(key + 1, start) - NumbersOf(key, start)) /
-               (_keys[key + 1].Time - _keys[key].Time);
+        return (NumbersOf(key + 1, start) - NumbersOf(key, start)) / (_keys[key + 1].Time - _keys[key].Time);
     };
     const Vector4 before = slopeAfter(index - 1);
     const Vector4 after = slopeAfter(index);
     Vector4 slope(0);
-    for (int channel = 0; channel < 4; ++channel) {
-        const float product = before[channel] * after[channel];
-        if (product > 0) slope[channel] = 2 * product / (before[channel] + after[channel]);
-    }
+    for (int channel = 0; channel < 4; ++channel) slope[channel] = SlopeBetween(before[channel], after[channel]);
     return slope;
 }
 

@@ -6,6 +6,12 @@
 #include "engine/core/log.h"
 
 namespace knockabout {
+namespace {
+
+/// A very short or very fast loop skips its events rather than hold up the frame.
+constexpr int MaxLoopsAtOnce = 16;
+
+}  // namespace
 
 ClipPlayback::ClipPlayback(const AnimationClip& clip, SceneObject& root) : _clip(clip), _root(&root) {
     _bindings.reserve(clip.Tracks().size());
@@ -23,9 +29,10 @@ ClipPlayback::ClipPlayback(const AnimationClip& clip, SceneObject& root) : _clip
 
 void ClipPlayback::Seek(float time) {
     _time = time;
-    _eventLoop = Loops() ? static_cast<int>(time / _clip.Length()) : 0;
-    const float timeInLoop = time - static_cast<float>(_eventLoop) * _clip.Length();
-    _nextEvent = std::ranges::lower_bound(_clip.Events(), timeInLoop, {}, &AnimationEvent::Time) - _clip.Events().begin();
+    _eventLoop = Loops() ? std::floor(time / _clip.Length()) : 0;
+    const float timeInLoop = time - _eventLoop * _clip.Length();
+    _nextEvent =
+        std::ranges::lower_bound(_clip.Events(), timeInLoop, {}, &AnimationEvent::Time) - _clip.Events().begin();
 }
 
 void ClipPlayback::AdvanceTo(float time, float weight) {
@@ -63,14 +70,15 @@ void ClipPlayback::Restore() const {
 
 void ClipPlayback::RaiseDueEvents() {
     const std::vector<AnimationEvent>& events = _clip.Events();
-    while (!_isCancelled && _root && !events.empty()) {
+    for (int loops = 0; !_isCancelled && _root && !events.empty();) {
         if (_nextEvent == events.size()) {
             if (!Loops()) return;
+            if (++loops > MaxLoopsAtOnce) return Seek(_time);
             _nextEvent = 0;
             ++_eventLoop;
         }
         const AnimationEvent& event = events[_nextEvent];
-        if (static_cast<float>(_eventLoop) * _clip.Length() + event.Time > _time) return;
+        if (_eventLoop * _clip.Length() + event.Time > _time) return;
         ++_nextEvent;
         for (IAnimationEventReceiver* receiver : _root->GetComponents<IAnimationEventReceiver>()) {
             Log::Guard([&] { receiver->OnAnimationEvent(event.Name); });

@@ -15,9 +15,6 @@ public:
     /// Logs an error for each track that finds no field, and goes on without it.
     ClipPlayback(const AnimationClip& clip, SceneObject& root);
 
-    /// Seconds of the clip played so far, counting every loop.
-    float Time() const { return _time; }
-
     /// Moves to `time` without raising the events that lie before it.
     void Seek(float time);
     /// Moves on to `time`, writes the pose, and raises the events that were passed.
@@ -43,10 +40,10 @@ private:
     const AnimationClip& _clip;
     Ref<SceneObject> _root;
     std::vector<Binding> _bindings;
-    float _time = 0;
+    float _time = 0;  ///< Seconds played so far, counting every loop.
     // The next event to raise, and the loop in which it lies.
     std::size_t _nextEvent = 0;
-    int _eventLoop = 0;
+    float _eventLoop = 0;
     bool _isCancelled = false;
 };
 

@@ -55,9 +55,12 @@ void Timeline::Describe(Fields<Timeline>& fields) {
     fields.Inherit<AnimationClip>();
     fields.Add("props", &Timeline::_props);
     fields.Add("clips", &Timeline::_clips);
-    fields.AddShorthand("active", [](Timeline& timeline, const ContentValue& content) { timeline.ReadActivity(content); });
-    fields.AddShorthand("sounds", [](Timeline& timeline, const ContentValue& content) { timeline.ReadSounds(content); });
-    fields.AddShorthand("markers", [](Timeline& timeline, const ContentValue& content) { timeline.ReadMarkers(content); });
+    fields.AddShorthand("active",
+                        [](Timeline& timeline, const ContentValue& content) { timeline.ReadActivity(content); });
+    fields.AddShorthand("sounds",
+                        [](Timeline& timeline, const ContentValue& content) { timeline.ReadSounds(content); });
+    fields.AddShorthand("markers",
+                        [](Timeline& timeline, const ContentValue& content) { timeline.ReadMarkers(content); });
 }
 
 float Timeline::Duration() const {
@@ -74,8 +77,10 @@ void Timeline::FillDefaults() {
 
 void Timeline::Validate() const {
     AnimationClip::Validate();
+    if (std::ranges::any_of(_props, std::logical_not())) RefuseField("props", "has an empty item");
     if (IsLooping()) RefuseField("loop", "belongs on the TimelinePlayer");
-    if (!_markers.empty() && _markers.back().Time > Duration()) RefuseField("markers", "lie beyond the timeline's length");
+    if (!_markers.empty() && _markers.back().Time > Duration())
+        RefuseField("markers", "lie beyond the timeline's length");
     for (const TimelineClip& clip : _clips) {
         if (clip.End() < clip.Start) RefuseField("clips", "one ends before it starts");
     }
@@ -90,7 +95,8 @@ void Timeline::ReadActivity(const ContentValue& content) {
 void Timeline::ReadSounds(const ContentValue& content) {
     for (const ContentValue& entry : content.Entries()) {
         for (const ContentValue& item : OneOrMany(entry)) {
-            TimelineSound sound = item.IsMap() ? item.As<TimelineSound>() : TimelineSound{.Clip = item.As<Ref<AudioClip>>()};
+            TimelineSound sound =
+                item.IsMap() ? item.As<TimelineSound>() : TimelineSound{.Clip = item.As<Ref<AudioClip>>()};
             if (!sound.Clip) item.Refuse("names no clip");
             sound.Time = ReadTime(entry, entry.Key());
             Reach(sound.Time);

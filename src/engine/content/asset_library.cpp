@@ -130,12 +130,12 @@ Asset& AssetLibrary::ReadFile(const std::string& file) {
 
     if (IsTree(file)) {
         auto& tree = static_cast<Template&>(Keep(std::make_unique<Template>(), name));
+        tree.IsAbstract = IsAbstract({_files->Parse(file), reader, ""});
         TreeBuilder builder(*this, tree);
         builder.BuildObjects(file);
         list(tree);
-        // A base may name objects that only the files standing on it add, so its fields are read with theirs.
-        if (!IsAbstract({_files->Parse(file), reader, ""}))
-            std::ranges::copy(builder.ReadFields(), back_inserter(_batch->Checks));
+        std::vector<PendingCheck> checks = builder.ReadFields();
+        if (!tree.IsAbstract) std::ranges::move(checks, back_inserter(_batch->Checks));
         return tree;
     }
 

@@ -7,22 +7,22 @@
 #include "engine/content/asset_library.h"
 #include "engine/content/content_files.h"
 #include "engine/content/guid_table.h"
+#include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
 
 /// Follows a field's dotted path into what was written, as far as it goes.
 const ContentNode* Descend(const ContentNode& node, std::string_view path) {
-    const std::size_t dot = path.find('.');
-    const std::string_view name = path.substr(0, dot);
+    const std::string_view name = TakeUntil(path, '.');
     const ContentNode* child = node.Find(name);
     if (node.Form == ContentNode::Kind::List) {
         const std::optional<std::size_t> index = ParseIndex(name, node.Children.size());
         child = index ? &node.Children[*index] : nullptr;
     }
-    const ContentNode* deeper =
-        child && dot != std::string_view::npos ? Descend(*child, path.substr(dot + 1)) : nullptr;
+    const ContentNode* deeper = child && !path.empty() ? Descend(*child, path) : nullptr;
     return deeper ? deeper : child;
 }
 
@@ -86,10 +86,18 @@ Object& ContentReader::Resolve(const ContentValue& value, const RefTarget& targe
     for (SceneObject* object : objects) {
         if (Object* found = PickTarget(*object, target)) return *found;
     }
-    if (Object* found = _library.Load(path, target)) return *found;
+    if (Object* found = _library.Load(path, target)) {
+        if (!dynamic_cast<Asset*>(found) && IsOnlyABase(path)) value.Refuse(fmt::format("\"{}\" is only a base", path));
+        return *found;
+    }
 
-    if (!objects.empty()) value.Refuse(fmt::format("\"{}\" has no {}", path, target.Name));
-    if (mayBeObject && path.find('/') == std::string::npos) value.Refuse(fmt::format("no object named \"{}\"", path));
+    const auto missing = [&](const std::string& problem) {
+        return MissingObject(value.Node().Location, value.Path(), problem);
+    };
+    if (!objects.empty()) throw missing(fmt::format("\"{}\" has no {}", path, target.Name));
+    if (mayBeObject && path.find('/') == std::string::npos) throw missing(fmt::format("no object named \"{}\"", path));
+    if (mayBeObject && _library._files->OfResource(path).empty())
+        throw missing(fmt::format("there is no \"{}\"", path));
     FilesOf(value);
     value.Refuse(fmt::format("\"{}\" is not a {}", path, target.Name));
 }
@@ -126,6 +134,10 @@ std::vector<std::string> ContentReader::FilesOf(const ContentValue& value) const
 
 const ContentNode& ContentReader::Parse(const std::string& file) const {
     return _library._files->Parse(file);
+}
+
+bool ContentReader::IsOnlyABase(std::string_view templatePath) const {
+    return static_cast<Template&>(_library.LoadFile(fmt::format("Resources/{}.template", templatePath))).IsAbstract;
 }
 
 std::vector<SceneObject*> ContentReader::ObjectsNamed(std::string_view path) const {

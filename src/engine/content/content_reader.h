@@ -28,6 +28,12 @@ struct PendingCheck {
     void Check() const;
 };
 
+/// A reference found no object. In a file that is only a base this is no mistake: its heirs may add the object.
+class MissingObject final : public ContentError {
+public:
+    using ContentError::ContentError;
+};
+
 /// Gives a file's values their meaning: references, colours, layers and types.
 class ContentReader final : public ContentContext {
 public:
@@ -48,6 +54,7 @@ public:
 private:
     /// The objects that answer to the path, nearest first.
     std::vector<SceneObject*> ObjectsNamed(std::string_view path) const;
+    bool IsOnlyABase(std::string_view templatePath) const;
 
     AssetLibrary& _library;
     SceneObject* _holder;

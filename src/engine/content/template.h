@@ -22,6 +22,9 @@ public:
         return *_objects.back();
     }
 
+    /// Only a base for others: it may be incomplete, so nothing may refer to it.
+    bool IsAbstract = false;
+
 private:
     std::vector<std::unique_ptr<SceneObject>> _objects;
 };

@@ -9,6 +9,7 @@
 #include "engine/content/content_files.h"
 #include "engine/content/template.h"
 #include "engine/scene/animated_field.h"
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
@@ -21,8 +22,8 @@ bool NamesComponent(std::string_view key) {
 }
 
 std::string_view AfterDot(std::string_view key) {
-    const std::size_t dot = key.find('.');
-    return dot == std::string_view::npos ? std::string_view() : key.substr(dot + 1);
+    TakeUntil(key, '.');
+    return key;
 }
 
 Vector3 Changed(Vector3 vector, std::string_view axis, const ContentValue& value) {
@@ -155,7 +156,11 @@ void TreeBuilder::Read(const Assignment& assignment) {
     ContentReader reader(_library, &component.Owner(), assignment.Scope);
     const auto readField = [&](std::string_view field, const ContentValue& value) {
         if (field == "enabled") return component.SetEnabled(value.As<bool>());
-        component.GetTypeInfo()->FieldsOfType.ReadField(dynamic_cast<void*>(&component), field, value);
+        try {
+            component.GetTypeInfo()->FieldsOfType.ReadField(dynamic_cast<void*>(&component), field, value);
+        } catch (const MissingObject&) {
+            if (!_tree.IsAbstract) throw;
+        }
     };
 
     const ContentValue value(assignment.Value.Node(), reader, assignment.Value.Path());

@@ -5,6 +5,8 @@
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/easing.hpp>
 
+#include "engine/core/smooth_line.h"
+
 namespace knockabout {
 
 float Evaluate(Ease ease, float t) {
@@ -39,20 +41,15 @@ float Curve::Evaluate(float time) const {
     const Vector2 from = _keys[next - 1];
     const Vector2 to = _keys[next];
     const float span = to.x - from.x;
-    const float t = (time - from.x) / span;
-    return glm::mix(from.y, to.y, t * t * (3 - 2 * t)) +
-           span * t * (1 - t) * ((1 - t) * SlopeAt(next - 1) - t * SlopeAt(next));
+    return SmoothLine(from.y, SlopeAt(next - 1), to.y, SlopeAt(next), span, (time - from.x) / span);
 }
 
-// The harmonic mean of the two neighbouring slopes keeps every stretch between its keys.
 float Curve::SlopeAt(std::size_t index) const {
     const auto slopeAfter = [&](std::size_t key) {
         const Vector2 step = _keys[key + 1] - _keys[key];
         return step.y / step.x;
     };
-    const float before = slopeAfter(index == 0 ? 0 : index - 1);
-    const float after = slopeAfter(std::min(index, _keys.size() - 2));
-    return before * after > 0 ? 2 * before * after / (before + after) : 0;
+    return SlopeBetween(slopeAfter(index == 0 ? 0 : index - 1), slopeAfter(std::min(index, _keys.size() - 2)));
 }
 
 }  // namespace knockabout

@@ -1,22 +1,14 @@
 #include "engine/fields/content_value.h"
 
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
 
 #include "engine/fields/fields.h"
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
-
-template <class Number, class... Options>
-std::optional<Number> ParseNumber(std::string_view text, Options... options) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, options...);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return number;
-}
 
 template <int Size>
 void ReadVector(const ContentValue& content, glm::vec<Size, float>& value) {

@@ -1,8 +1,8 @@
 #include "engine/fields/value_type.h"
 
-#include <charconv>
-
 #include <fmt/format.h>
+
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
@@ -13,13 +13,6 @@ void* Offset(void* record, std::ptrdiff_t offset) {
 
 const void* Offset(const void* record, std::ptrdiff_t offset) {
     return static_cast<const std::byte*>(record) + offset;
-}
-
-/// Splits "a.b.c" into "a" and "b.c".
-std::pair<std::string_view, std::string_view> SplitPath(std::string_view path) {
-    const std::size_t dot = path.find('.');
-    if (dot == std::string_view::npos) return {path, {}};
-    return {path.substr(0, dot), path.substr(dot + 1)};
 }
 
 }  // namespace
@@ -77,13 +70,12 @@ void FieldList::Read(void* record, const ContentValue& content, bool skipHeader)
 }
 
 void FieldList::ReadField(void* record, std::string_view path, const ContentValue& content) const {
-    const auto [name, rest] = SplitPath(path);
-    const Field* field = Find(name);
-    if (!field || (field->_shorthand && !rest.empty())) content.Refuse("no such field");
+    const Field* field = Find(TakeUntil(path, '.'));
+    if (!field || (field->_shorthand && !path.empty())) content.Refuse("no such field");
 
     void* value = Offset(record, field->_offset);
     if (field->_shorthand) return field->_shorthand(value, content);
-    ReadMember({&field->_type(), value}, rest, content);
+    ReadMember({&field->_type(), value}, path, content);
     if (const auto problem = field->RangeProblem(value)) content.Refuse(*problem);
 }
 
@@ -138,10 +130,9 @@ void ReadMember(TypedValue value, std::string_view path, const ContentValue& con
         ReadValue(content, numbers[*channel]);
         return value.Type->SetChannels(value.Address, numbers);
     }
-    const auto [name, rest] = SplitPath(path);
-    const TypedValue member = value.Type->Member(value.Address, name);
+    const TypedValue member = value.Type->Member(value.Address, TakeUntil(path, '.'));
     if (!member.Type) content.Refuse("no such field");
-    ReadMember(member, rest, content);
+    ReadMember(member, path, content);
 }
 
 std::optional<int> ChannelNamed(const ValueType& type, std::string_view name) {
@@ -159,10 +150,8 @@ void CheckMember(const ValueType& type, void* value, std::string_view name) {
 }
 
 std::optional<std::size_t> ParseIndex(std::string_view text, std::size_t count) {
-    std::size_t index = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), index);
-    if (error != std::errc() || end != text.data() + text.size() || index >= count) return std::nullopt;
-    return index;
+    const std::optional<std::size_t> index = ParseNumber<std::size_t>(text);
+    return index && *index < count ? index : std::nullopt;
 }
 
 void RefType::Read(void* value, const ContentValue& content) const {

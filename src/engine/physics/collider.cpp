@@ -47,11 +47,7 @@ void Collider::OnDisable() {
 
 void BoxCollider::Describe(Fields<BoxCollider>& fields) {
     fields.Inherit<Collider>();
-    fields.Add("size", &BoxCollider::_size);  // m
-}
-
-void BoxCollider::Validate() const {
-    if (std::min({_size.x, _size.y, _size.z}) <= 0) RefuseField("size", "must be above 0 on every axis");
+    fields.Add("size", &BoxCollider::_size).Above(0);  // m
 }
 
 Shape BoxCollider::ShapeAt(Vector3 scale) const {

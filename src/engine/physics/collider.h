@@ -40,7 +40,6 @@ private:
 class BoxCollider final : public Collider {
 public:
     static void Describe(Fields<BoxCollider>& fields);
-    void Validate() const override;
 
 private:
     Shape ShapeAt(Vector3 scale) const override;

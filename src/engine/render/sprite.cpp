@@ -4,6 +4,8 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/render/svg_check.h"
+
 namespace knockabout {
 namespace {
 
@@ -38,6 +40,7 @@ void Sprite::ReadFile(std::string bytes) {
         _size = {viewBox[2], viewBox[3]};
     }
     if (_size.x < 1 || _size.y < 1) RefuseField("", "not an SVG picture with a width and a height, or a viewBox");
+    CheckSvg(_svg, Name() + ".svg");
 
     const std::vector<float> border = RootNumbers(_svg, "data-border");
     if (border.size() == 1) {

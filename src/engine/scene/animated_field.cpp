@@ -3,19 +3,9 @@
 #include <cctype>
 
 #include "engine/fields/fields.h"
+#include "engine/text/parsing.h"
 
 namespace knockabout {
-namespace {
-
-/// Takes the text up to the first dot off `path`.
-std::string_view TakeName(std::string_view& path) {
-    const std::size_t dot = path.find('.');
-    const std::string_view name = path.substr(0, dot);
-    path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    return name;
-}
-
-}  // namespace
 
 std::optional<AnimatedField> AnimatedField::Bind(SceneObject& root, std::string_view address) {
     const std::size_t slash = address.rfind('/');
@@ -24,7 +14,7 @@ std::optional<AnimatedField> AnimatedField::Bind(SceneObject& root, std::string_
     if (!field._object) return std::nullopt;
 
     std::string_view path = address.substr(slash + 1);
-    const std::string_view first = TakeName(path);
+    const std::string_view first = TakeUntil(path, '.');
     if (first == "active") {
         field._property = Property::Active;
         field._value.Type = &ValueTypeOf<bool>();
@@ -36,7 +26,7 @@ std::optional<AnimatedField> AnimatedField::Bind(SceneObject& root, std::string_
     } else {
         field._component = FindComponentNamed(*field._object, first);
         if (!field._component) return std::nullopt;
-        const std::string_view name = TakeName(path);
+        const std::string_view name = TakeUntil(path, '.');
         if (name == "enabled") field._property = Property::Enabled;
         field._value = name == "enabled" ? TypedValue{&ValueTypeOf<bool>()} : FindField(*field._component, name);
     }
@@ -44,7 +34,7 @@ std::optional<AnimatedField> AnimatedField::Bind(SceneObject& root, std::string_
     while (field._value.Type && !path.empty()) {
         field._channel = ChannelNamed(*field._value.Type, path);
         if (field._channel) break;
-        field._value = field._value.Type->Member(field._value.Address, TakeName(path));
+        field._value = field._value.Type->Member(field._value.Address, TakeUntil(path, '.'));
     }
     return field._value.Type ? std::optional(field) : std::nullopt;
 }
@@ -94,7 +84,9 @@ std::shared_ptr<void> AnimatedField::Snapshot() const {
 // past 90 degrees without the other two flipping over.
 Vector3 AnimatedField::EulerAngles() const {
     if (glm::normalize(FromEuler(_lastAngles)) == _object->LocalRotation()) return _lastAngles;
-    const auto nearLast = [this](Vector3 angles) { return angles + 360.0f * glm::round((_lastAngles - angles) / 360.0f); };
+    const auto nearLast = [this](Vector3 angles) {
+        return angles + 360.0f * glm::round((_lastAngles - angles) / 360.0f);
+    };
     const Vector3 plain = nearLast(_object->LocalEulerAngles());
     const Vector3 flipped = nearLast(Vector3(-plain.x, plain.y, plain.z) + 180.0f);
     return glm::distance(flipped, _lastAngles) < glm::distance(plain, _lastAngles) ? flipped : plain;

@@ -34,6 +34,7 @@ void Scene::Replace(const SceneObject& content) {
 
 void Scene::KeepAcrossLoads(SceneObject& object) {
     if (object.Parent()) object.SetParent(nullptr);
+    std::erase_if(_kept, [&](const SceneObject* kept) { return !kept || kept == &object; });
     _kept.emplace_back(&object);
 }
 
@@ -214,7 +215,8 @@ void Scene::Remove(SceneObject& object) {
 }
 
 void Scene::RunStarts() {
-    for (std::size_t i = 0; i < _unstarted.size(); ++i) {  // NOLINT(modernize-loop-convert): a start may add more
+    // By index: a start may add more.
+    for (std::size_t i = 0; i < _unstarted.size(); ++i) {
         Component* component = _unstarted[i];
         if (!component || !component->_isRunning || std::exchange(component->_wasStarted, true)) continue;
         Log::Guard([&] { component->OnStart(); });

@@ -222,8 +222,9 @@ void SceneObject::Detach() {
 }
 
 void SceneObject::Notify(void (Component::*hook)()) const {
-    for (const auto& component : _components) {
-        if (component->_wasCreated) (*component.*hook)();
+    // By index: a hook may add components.
+    for (std::size_t i = 0; i < _components.size(); ++i) {
+        if (_components[i]->_wasCreated) (*_components[i].*hook)();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/sdk/sdks.h"
 
+#include "engine/core/log.h"
 #include "engine/sdk/local/local_attribution.h"
 #include "engine/sdk/local/local_event_analytics.h"
 #include "engine/sdk/local/local_mediation.h"
@@ -36,9 +37,9 @@ ISocialSdk& Sdks::Social() {
 }
 
 void Sdks::Advance(float realSeconds) {
-    _services->Mediation.Advance(realSeconds);
-    _services->Attribution.Advance();
-    _services->Social.Advance();
+    Log::Guard([&] { _services->Mediation.Advance(realSeconds); });
+    Log::Guard([&] { _services->Attribution.Advance(); });
+    Log::Guard([&] { _services->Social.Advance(); });
 }
 
 bool Sdks::IsCoveringGame() const {

@@ -1,11 +1,12 @@
 #include "engine/text/text_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
+
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
@@ -19,18 +20,10 @@ struct NumberPattern {
     bool IsGrouped = false;
 };
 
-std::optional<std::size_t> ParseCount(std::string_view text) {
-    std::size_t count = 0;
-    const char* const end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, count);
-    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-    return count;
-}
-
 std::optional<NumberPattern> ParsePattern(std::string_view text) {
     if (text.empty()) return std::nullopt;
     if (text[0] == 'N' || text[0] == 'F') {
-        const auto decimals = text.size() == 1 ? 2 : ParseCount(text.substr(1));
+        const auto decimals = text.size() == 1 ? 2 : ParseNumber<std::size_t>(text.substr(1));
         if (!decimals || *decimals > MaxDecimals) return std::nullopt;
         return NumberPattern{.MinDecimals = *decimals, .Decimals = *decimals, .IsGrouped = text[0] == 'N'};
     }
@@ -63,7 +56,7 @@ std::string FormatNumber(double number, const NumberPattern& pattern) {
 /// `placeholder` is what stands between the braces.
 std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments) {
     const std::size_t colon = placeholder.find(':');
-    const auto index = ParseCount(placeholder.substr(0, colon));
+    const auto index = ParseNumber<std::size_t>(placeholder.substr(0, colon));
     if (!index || *index >= arguments.size()) return std::nullopt;
     return arguments[*index].ToString(colon == placeholder.npos ? "" : placeholder.substr(colon + 1));
 }

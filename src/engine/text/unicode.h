@@ -9,6 +9,4 @@ namespace knockabout {
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
-void AppendUtf8(std::string& text, char32_t character);
-
 }  // namespace knockabout

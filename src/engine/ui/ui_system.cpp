@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/content/asset_library.h"
+#include "engine/core/log.h"
 #include "engine/input/input_state.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -38,7 +39,7 @@ std::vector<TouchTarget> UiSystem::TouchTargets() {
 }
 
 void UiSystem::DispatchInput() {
-    _pointer->Dispatch(App().Input().Touches());
+    Log::Guard([this] { _pointer->Dispatch(App().Input().Touches()); });
 }
 
 void UiSystem::UpdateLayout() {
@@ -73,7 +74,7 @@ void UiSystem::FitCanvases() {
     // By index: what hears of a new size may create canvases.
     for (size_t i = 0; i < _rootCanvases.size(); ++i) {
         Canvas* root = _rootCanvases[i];
-        if (root && root->_mode == CanvasMode::Screen) root->FitToScreen();
+        if (root && root->_mode == CanvasMode::Screen) Log::Guard([root] { root->FitToScreen(); });
     }
 }
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
-#include "engine/text/unicode.h"
+#include "engine/text/parsing.h"
+#include "engine/text/utf8.h"
 
 namespace knockabout {
 namespace {
@@ -19,12 +19,10 @@ struct Escape {
 
 std::optional<Escape> ReadHexadecimal(std::string_view escape, std::size_t digits) {
     if (escape.size() <= digits) return std::nullopt;
-    std::uint32_t code = 0;
-    const char* const end = escape.data() + 1 + digits;
-    const bool isWhole = std::from_chars(escape.data() + 1, end, code, 16).ptr == end;
-    const bool isHalfOfPair = code >= 0xD800 && code <= 0xDFFF;
-    if (!isWhole || isHalfOfPair) return std::nullopt;
-    return Escape{code, 1 + digits};
+    const std::optional<std::uint32_t> code = ParseNumber<std::uint32_t>(escape.substr(1, digits), 16);
+    const bool isHalfOfPair = code >= 0xD800U && code <= 0xDFFFU;
+    if (!code || isHalfOfPair) return std::nullopt;
+    return Escape{*code, 1 + digits};
 }
 
 /// `escape` is the text after a backslash.
@@ -62,7 +60,7 @@ std::string UnescapeText(std::string_view text) {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (const auto escape = text[i] == '\\' ? ReadEscape(text.substr(i + 1)) : std::nullopt) {
-            AppendUtf8(result, escape->Character);
+            Utf8::Append(result, escape->Character);
             i += escape->Length;
         } else {
             result += text[i];

@@ -103,6 +103,10 @@ TEST_F(AnimatorTest, ALongFrameSkipsNoEventOfALoop) {
     Spawn(" {clip: {loop: true, length: 1, events: {0: Tick, 0.5: [Tock, Bell]}}}");
     Subject->Advance(1.6f);
     EXPECT_EQ(Recorder->Heard, (Names{"Tick", "Tock", "Bell", "Tick", "Tock", "Bell"}));
+
+    Spawn(" {clip: {loop: true, length: 1e-30, events: {0: Tick}}}");
+    Subject->Advance(1);
+    EXPECT_LT(Recorder->Heard.size(), 100U) << "but an absurdly short one does not hang the frame";
 }
 
 TEST_F(AnimatorTest, AnAttackReplaysFromItsStartAndMayEndItself) {

@@ -158,6 +158,7 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
     _world.AddFile("Circle.asset", "type: Breed\nbase: Circle");
     _world.AddFile("Still.asset", "type: Breed\nspeed: 0");
     _world.AddFile("Pug.asset", "type: Breed");
+    _world.AddFile("AnyDog.template", "abstract: true\nDog: {friend: AddedByHeirs}");
     const std::pair<const char*, const char*> cases[] = {
         {"Dog:\n  loot:\n    coinz: 1", "Fixture.template:3: Dog.loot.coinz: no such field"},
         {"\nCat: {}", "Fixture.template:2: Cat: no such component"},
@@ -177,6 +178,9 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"Dog:\n  mood: Calm\n  stash: [{}, {}, {}]", "Fixture.template:3: Dog.stash: holds at most two"},
         {"set: {Tail/active: true}", "Fixture.template:1: Tail/active: no object named \"Tail\""},
         {"name: A\nname: B", "Fixture.template:2: name: given twice"},
+        {"abstract: true\nDog: {friend: Later, mod: Calm}", "Fixture.template:2: Dog.mod: no such field"},
+        {"Dog: {puppy: AnyDog}", "Fixture.template:1: Dog.puppy: \"AnyDog\" is only a base"},
+        {"base: AnyDog", "AnyDog.template:2: Dog.friend: no object named \"AddedByHeirs\""},
         {"base: Pug", "Fixture.template:1: base: \"Pug\" is not a template"},
         {"base: Loop", "Loop.template:2: template: \"Loop\" contains itself"},
         {"Dog: {breed: Circle}", "Circle.asset:2: base: \"Circle\" stands on itself"},

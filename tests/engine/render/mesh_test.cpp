@@ -78,6 +78,10 @@ TEST(Mesh, MistakesInModelsAndPicturesAreRefusedAtLoad) {
         {"\nMeshRenderer: {mesh: Nowhere}", ".template", ":2: MeshRenderer.mesh"},
         {"no picture", ".svg", "not an SVG"},
         {R"(<svg viewBox="0 0 40 40" data-border="30"/>)", ".svg", "does not fit"},
+        {"<svg viewBox='0 0 9 9'>\n<path id='a' d='M0 0 Q1,2 3'/></svg>", ".svg", ":2: path: Q takes 4 numbers, not 3"},
+        {"<svg viewBox='0 0 9 9'><path d='M0 0 L1-.5 x9 Z'/></svg>", ".svg", "cannot be read from \"x9\""},
+        {"<svg viewBox='0 0 9 9'><!-- <b> --><text>Hi</text></svg>", ".svg", "text: the game cannot draw"},
+        {"<svg viewBox='0 0 9 9'>\n\n<g></svg>", ".svg", ":3: g: is not closed"},
     };
     for (const auto& [text, extension, message] : mistakes)
         EXPECT_THAT(world.Refusal(text, extension), HasSubstr(message));

@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
+#include "engine/text/utf8.h"
 #include "engine/ui/font/font.h"
-#include "engine/ui/font/utf8.h"
 #include "ui_fixture.h"
 
 namespace knockabout {

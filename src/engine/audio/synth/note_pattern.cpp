@@ -1,11 +1,12 @@
 #include "engine/audio/synth/note_pattern.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/text/parsing.h"
 
 namespace knockabout {
 namespace {
@@ -47,11 +48,8 @@ private:
     static int TakeCount(std::string& word) {
         const std::size_t star = word.find('*');
         if (star == word.npos) return 1;
-        int count = 0;
-        const char* const end = word.data() + word.size();
-        if (std::from_chars(word.data() + star + 1, end, count).ptr != end || count < 1) {
-            throw std::invalid_argument(fmt::format("\"{}\" needs a count after its star", word));
-        }
+        const int count = ParseNumber<int>(std::string_view(word).substr(star + 1)).value_or(0);
+        if (count < 1) throw std::invalid_argument(fmt::format("\"{}\" needs a count after its star", word));
         word.resize(star);
         return count;
     }

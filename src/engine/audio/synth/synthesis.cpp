@@ -35,7 +35,9 @@ std::vector<Strike> StrikesOf(const SoundLayer& layer, const SoundRecipe& recipe
     const std::vector<PatternNote> notes = ParseNotePattern(layer.Notes, recipe.NamedPhrases);
     std::minstd_rand random(seed * 104'729 + 1);
     random.discard(2);
-    const auto scatter = [&] { return layer.Scatter * static_cast<float>(random()) / std::minstd_rand::modulus; };
+    const auto scatter = [&] {
+        return layer.Scatter * static_cast<float>(random()) / static_cast<float>(std::minstd_rand::modulus);
+    };
 
     std::vector<Strike> strikes;
     for (const PatternNote& note : notes) {

@@ -38,7 +38,8 @@ public:
             case Waveform::Triangle: return 4 * std::abs(std::fmod(phase + 0.75f, 1.0f) - 0.5f) - 1;
             case Waveform::Square: return (phase < 0.5f ? 1 : -1) + Edge(phase) - Edge(std::fmod(phase + 0.5f, 1.0f));
             case Waveform::Saw: return 2 * phase - 1 - Edge(phase);
-            case Waveform::Noise: return static_cast<float>(_noise()) / (std::minstd_rand::modulus / 2) - 1;
+            case Waveform::Noise:
+                return 2 * static_cast<float>(_noise()) / static_cast<float>(std::minstd_rand::modulus) - 1;
         }
         return 0;
     }

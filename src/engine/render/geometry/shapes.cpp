@@ -46,6 +46,11 @@ int StepsFor(float angle, int stepsPerRightAngle) {
     return std::max(1, static_cast<int>(std::lround(std::abs(angle) / RightAngle * stepsPerRightAngle)));
 }
 
+/// From 1 to `most`, growing with the root of the size.
+int StepsOfSize(float size, float fineness, float most) {
+    return static_cast<int>(std::fmin(std::sqrt(size) * fineness + 1, most));
+}
+
 float SignedArea(const std::vector<glm::vec2>& points) {
     float area = 0;
     for (size_t i = 0; i < points.size(); ++i) area += Cross(points[i], points[(i + 1) % points.size()]);
@@ -195,13 +200,13 @@ void AddCap(MeshData& mesh, const std::vector<glm::vec2>& outline, float z, floa
 }  // namespace
 
 int Detail::SidesOf(float radius) const {
-    const int sides = Sides > 0 ? Sides : std::clamp(4 * static_cast<int>(std::sqrt(radius * Scale) * 8 + 1), 8, 56);
+    const int sides = Sides > 0 ? Sides : std::max(4 * StepsOfSize(radius * Scale, 8, 14), 8);
     return IsCoarse ? std::min(sides, std::max(6, sides * 3 / 5)) : sides;
 }
 
 int Detail::CornerSteps(float radius) const {
     // Smooth shading makes one step look round as long as the corner is small.
-    const int steps = Sides > 0 ? std::max(1, Sides / 4) : static_cast<int>(std::sqrt(radius * Scale) * 5.5f) + 1;
+    const int steps = Sides > 0 ? std::max(1, Sides / 4) : StepsOfSize(radius * Scale, 5.5f, 16);
     return std::min(IsCoarse ? (steps + 1) / 2 : steps, 8);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/gl/objects.h"
 
 #include <array>
+#include <bit>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -17,6 +18,11 @@ Name NewBuffer() {
     GLuint id;
     glGenBuffers(1, &id);
     return {id, [](unsigned name) { glDeleteBuffers(1, &name); }};
+}
+
+/// OpenGL takes a place in a buffer in the guise of a pointer.
+const void* BufferOffset(size_t bytes) {
+    return std::bit_cast<const void*>(bytes);
 }
 
 void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
@@ -131,7 +137,7 @@ void Geometry::Create(size_t vertexSize, std::initializer_list<Attribute> attrib
         glVertexAttribPointer(location++, attribute.Components,
                               attribute.Kind == Attribute::Type::Float ? GL_FLOAT : GL_UNSIGNED_BYTE,
                               attribute.Kind == Attribute::Type::UnitByte, static_cast<GLsizei>(vertexSize),
-                              reinterpret_cast<const void*>(attribute.Offset));
+                              BufferOffset(attribute.Offset));
     }
 }
 
@@ -149,7 +155,7 @@ void Geometry::SetIndices(std::span<const uint32_t> indices, bool isStreamed) {
 void Geometry::Draw(size_t firstIndex, size_t indexCount) const {
     glBindVertexArray(_array.Id());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+                   BufferOffset(firstIndex * sizeof(uint32_t)));
 }
 
 }  // namespace knockabout::gl

@@ -5,8 +5,8 @@
 #include "engine/application.h"
 #include "engine/fields/fields.h"
 #include "engine/input/input_state.h"
+#include "engine/text/utf8.h"
 #include "engine/time/game_time.h"
-#include "engine/ui/font/utf8.h"
 #include "engine/ui/text.h"
 
 namespace knockabout {

@@ -10,7 +10,7 @@ constexpr int Gutter = 2;
 /// Repeats the outermost pixels, so that filtering never reaches a neighbour.
 Bitmap WithGutter(const Bitmap& picture) {
     Bitmap padded{picture.Size + 2 * Gutter};
-    padded.Pixels.reserve(static_cast<size_t>(padded.Size.x * padded.Size.y));
+    padded.Pixels.reserve(static_cast<size_t>(padded.Size.x) * padded.Size.y);
     for (int y = -Gutter; y < picture.Size.y + Gutter; ++y) {
         const auto row = picture.Pixels.begin() + std::clamp(y, 0, picture.Size.y - 1) * picture.Size.x;
         padded.Pixels.insert(padded.Pixels.end(), Gutter, row[0]);

@@ -10,7 +10,7 @@ namespace {
 /// outside) is. Negative outside the shape.
 std::vector<int> RowDistances(const GreyBitmap& coverage, int width, int height, int padding) {
     const int far = padding + 1;
-    std::vector<int> distances(static_cast<size_t>(width * height), -far);
+    std::vector<int> distances(static_cast<size_t>(width) * height, -far);
     for (int y = 0; y < coverage.Height; ++y) {
         int* row = &distances[(y + padding) * width];
         const uint8_t* source = &coverage.Pixels[y * coverage.Width];
@@ -39,7 +39,7 @@ GreyBitmap MakeDistanceField(const GreyBitmap& coverage, int shrink, int spread)
     const std::vector<int> rowDistances = RowDistances(coverage, width, height, reach);
     const int* rows = rowDistances.data();
 
-    field.Pixels.reserve(static_cast<size_t>(field.Width * field.Height));
+    field.Pixels.reserve(static_cast<size_t>(field.Width) * field.Height);
     for (int y = shrink / 2; y < height; y += shrink) {
         for (int x = shrink / 2; x < width; x += shrink) {
             const int own = rows[y * width + x];

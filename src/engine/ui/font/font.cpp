@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 #include <glm/common.hpp>
 
-#include "engine/ui/font/utf8.h"
+#include "engine/text/utf8.h"
 
 namespace knockabout {
 namespace {

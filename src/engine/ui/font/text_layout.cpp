@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text/utf8.h"
 #include "engine/ui/font/font.h"
-#include "engine/ui/font/utf8.h"
 
 namespace knockabout {
 namespace {

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace knockabout {
+
+/// Throws a `ContentError` for what the rasteriser would leave out without a word: an element that it does not know,
+/// one that is never closed, and a path that it cannot follow.
+void CheckSvg(std::string_view svg, const std::string& fileName);
+
+}  // namespace knockabout
