@@ -10,6 +10,7 @@
 #include "gameplay/characters/attacks/character_attack_controller.h"
 #include "gameplay/characters/character_base.h"
 #include "gameplay/characters/character_collision_controller.h"
+#include "gameplay/characters/character_implementation.h"
 #include "gameplay/characters/character_part_entity.h"
 #include "gameplay/characters/character_weapon_controller.h"
 #include "gameplay/characters/face_controller.h"
@@ -29,6 +30,7 @@
 #include "gameplay/weapons/bullet_base.h"
 #include "gameplay/weapons/guns.h"
 #include "gameplay/weapons/knife_weapon.h"
+#include "gameplay/weapons/weapon_base.h"
 
 namespace knockabout {
 
@@ -47,6 +49,7 @@ void RegisterFighterTypes(TypeRegistry& types) {
     types.Add<CharacterCollisionController>();
     types.Add<CharacterCountrySettings>();
     types.Add<CharacterCoutryUi>();
+    types.Add<CharacterImplementation>();
     types.Add<CharacterInfoController>();
     types.Add<CharacterInfoHealth>();
     types.Add<CharacterPartEntity>();
@@ -68,6 +71,7 @@ void RegisterFighterTypes(TypeRegistry& types) {
     types.Add<RifleWeapon>();
     types.Add<RigidbodyClamper>();
     types.Add<ShotgunWeapon>();
+    types.Add<WeaponBase>();
 }
 
 }  // namespace knockabout

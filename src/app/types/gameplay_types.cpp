@@ -5,10 +5,12 @@
 #include "gameplay/characters/skins/character_mesh_renderer_skin_controller.h"
 #include "gameplay/characters/skins/character_objects_skin_controller.h"
 #include "gameplay/characters/skins/character_skin_controller.h"
+#include "gameplay/characters/skins/character_skin_controller_base.h"
 #include "gameplay/characters/skins/characters_combo_skin_controller.h"
 #include "gameplay/characters/skins/player_character_visual.h"
 #include "gameplay/effects/animation_effect_event_handler.h"
 #include "gameplay/effects/effect_spawner.h"
+#include "gameplay/effects/effects_manager.h"
 #include "gameplay/effects/particle_groups.h"
 #include "gameplay/flow/game_manager.h"
 #include "gameplay/flow/levels_manager.h"
@@ -30,9 +32,11 @@
 #include "gameplay/levels/props/breakable_object.h"
 #include "gameplay/levels/props/death_trigger.h"
 #include "gameplay/levels/props/sound_3d_sfx_source.h"
+#include "gameplay/levels/props/trigger_base.h"
 #include "gameplay/levels/props/weapon_pickups.h"
 #include "gameplay/screens/fatality_start_screen.h"
 #include "gameplay/screens/finish_lose_screen.h"
+#include "gameplay/screens/finish_screen_base.h"
 #include "gameplay/screens/finish_win_screen.h"
 #include "gameplay/screens/game_screen.h"
 #include "gameplay/screens/level_info_ui_controller.h"
@@ -56,8 +60,10 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<CharacterMeshRendererSkinController>();
     types.Add<CharacterObjectsSkinController>();
     types.Add<CharacterSkinController>();
+    types.Add<CharacterSkinControllerImplementationBase>();
     types.Add<CharacterVisualPart>();
     types.Add<CharactersComboSkinController>();
+    types.Add<CommonInputUiControllerBase>();
     types.Add<CommonInputUiControllerFixed>();
     types.Add<CommonInputUiControllerFloating>();
     types.Add<CommonInputUiElement>();
@@ -68,6 +74,8 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<CommonLocationImageUiElement>();
     types.Add<CommonLocationProgressUiController>();
     types.Add<CommonLocationProgressUiElement>();
+    types.Add<CommonLocationProgressUiElementBase>();
+    types.Add<CommonLocationUiSideElement>();
     types.Add<CommonLocationUiSideLevelNumber>();
     types.Add<CommonLocationsSettings>();
     types.Add<CommonProgressionSettings>();
@@ -76,13 +84,16 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<DeathTrigger>();
     types.Add<Effect>();
     types.Add<EffectSpawner>();
+    types.Add<EffectsManager>();
     types.Add<EnemyFatalityCharacter>();
+    types.Add<FatalityCharacter>();
     types.Add<FatalityController>();
     types.Add<FatalityEndMarker>();
     types.Add<FatalityEndReceiver>();
     types.Add<FatalityGameStateEntity>();
     types.Add<FatalityStartScreen>();
     types.Add<FinishLoseScreen>();
+    types.Add<FinishScreenBase>();
     types.Add<FinishWinScreen>();
     types.Add<GameManager>();
     types.Add<GameScreen>();
@@ -106,6 +117,7 @@ void RegisterGameplayTypes(TypeRegistry& types) {
     types.Add<TransformWorldObjectConnector>();
     types.Add<TransformWorldObjectConnectorUiController>();
     types.Add<TransformWorldObjectConnectorUiElement>();
+    types.Add<TriggerBase>();
     types.Add<WeaponSettings>();
     types.Add<WorldObjectConnectorTransformTarget>();
 }

@@ -9,6 +9,7 @@
 #include "metagame/factory/menu_screen.h"
 #include "metagame/factory/panel/clickable_buttons_controller.h"
 #include "metagame/factory/panel/factory_panel.h"
+#include "metagame/factory/panel/panel_item.h"
 #include "metagame/factory/panel/play_panel_item.h"
 #include "metagame/factory/panel/reward_panel_item_element.h"
 #include "metagame/factory/panel/rewards_panel_item.h"
@@ -61,6 +62,7 @@ void RegisterMetagameTypes(TypeRegistry& types) {
     types.Add<MenuScreen>();
     types.Add<MenuStateButton>();
     types.Add<NoAdsReward>();
+    types.Add<PanelItem>();
     types.Add<PanelItemElement>();
     types.Add<PlayPanelItem>();
     types.Add<PlayerSkinControllerImplementation>();

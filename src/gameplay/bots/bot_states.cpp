@@ -20,7 +20,7 @@ CharacterBase& BotStateBase::Character() const {
     return Enemy().Character();
 }
 
-const EnemySettings& BotStateBase::Settings() const {
+const EnemySettings& BotStateBase::GetEnemySettings() const {
     return Enemy().CurrentSettings();
 }
 
@@ -30,9 +30,13 @@ MovingState MovingBotState::StateForRoll(int roll, const EnemySettings& settings
     return roll <= back + settings.ProbabilityIdle() ? MovingState::Idle : MovingState::Forward;
 }
 
+Vector3 MovingBotState::Direction() const {
+    return Character().CurrentForward();
+}
+
 void MovingBotState::StateEntry() {
     RollDirection();
-    AllowExit();
+    SetCanExit(true);
 }
 
 void MovingBotState::StateExit() {
@@ -41,27 +45,27 @@ void MovingBotState::StateExit() {
 
 void MovingBotState::UpdateState(float deltaTime) {
     CharacterRagdollController& ragdoll = Character().CharacterRagdoll();
-    const Vector3 push = Character().CurrentForward() * Settings().MovingSpeed() * deltaTime;
+    const Vector3 push = Direction() * GetEnemySettings().MovingSpeed() * deltaTime;
     if (_currentMovingState == MovingState::Forward) ragdoll.AddForce(push);
     if (_currentMovingState == MovingState::Back) ragdoll.AddForce(-push);
     ragdoll.StandUpForce(Axis::Up);
 }
 
 void MovingBotState::RollDirection() {
-    _currentMovingState = StateForRoll(App().Random().Range(0, 100), Settings());
-    _nextRoll =
-        DelayManager::Instance().ExecuteInTime(this, Settings().RefreshDirectionDelay(), [this] { RollDirection(); });
+    _currentMovingState = StateForRoll(App().Random().Range(0, 100), GetEnemySettings());
+    _nextRoll = DelayManager::Instance().ExecuteInTime(this, GetEnemySettings().RefreshDirectionDelay(),
+                                                       [this] { RollDirection(); });
 }
 
 bool AttackBotState::TryEntry() const {
     const CharacterBase* target = Enemy().GetNearestCharacter();
     return target && glm::distance(Character().CenterPoint().Position(), target->CenterPoint().Position()) <=
-                         Settings().MaxDistanceToEnemyForAttack();
+                         GetEnemySettings().MaxDistanceToEnemyForAttack();
 }
 
 void AttackBotState::StateEntry() {
     BotStateBase::StateEntry();
-    Character().AttackController().OnAttackFinished.Add(this, [this] { AllowExit(); });
+    Character().AttackController().OnAttackFinished.Add(this, [this] { SetCanExit(true); });
     Character().Attack();
 }
 
@@ -70,7 +74,7 @@ void AttackBotState::StateExit() {
 }
 
 void AttackBotState::UpdateState(float /*deltaTime*/) {
-    if (!TryEntry()) AllowExit();
+    if (!TryEntry()) SetCanExit(true);
 }
 
 }  // namespace knockabout

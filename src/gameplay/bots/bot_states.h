@@ -20,18 +20,18 @@ public:
     explicit BotStateBase(BotStateTransition& transition) : _transition(transition) {}
 
     virtual BotState GetBotState() const = 0;
-    bool CanExit() const { return _canExit; }
+    virtual bool CanExit() const { return _canExit; }
+    virtual void SetCanExit(bool canExit) { _canExit = canExit; }
     /// Whether the enemy may pass into this state now.
     virtual bool TryEntry() const = 0;
-    virtual void StateEntry() { _canExit = false; }
+    virtual void StateEntry() { SetCanExit(false); }
     virtual void StateExit() {}
     virtual void UpdateState(float /*deltaTime*/) {}
 
 protected:
-    void AllowExit() { _canExit = true; }
     EnemyImplementation& Enemy() const;
     CharacterBase& Character() const;
-    const EnemySettings& Settings() const;
+    const EnemySettings& GetEnemySettings() const;
 
 private:
     BotStateTransition& _transition;
@@ -54,6 +54,9 @@ public:
 
     /// What a roll from 0 to 99 means. Standing takes one value more than its percentage.
     static MovingState StateForRoll(int roll, const EnemySettings& settings);
+
+    /// Toward the player.
+    Vector3 Direction() const;
 
     BotState GetBotState() const override { return BotState::Moving; }
     bool TryEntry() const override { return true; }

@@ -12,7 +12,7 @@ void EnemyLevelInfo::Describe(Fields<EnemyLevelInfo>& fields) {
     fields.Add("set", &EnemyLevelInfo::Set).Required();
     fields.Add("availableLegs", &EnemyLevelInfo::AvailableLegs).Required();
     fields.Add("availableHands", &EnemyLevelInfo::AvailableHands).Required();
-    fields.Add("objectSkinInfo", &EnemyLevelInfo::ObjectSkins);
+    fields.Add("objectSkinInfo", &EnemyLevelInfo::ObjectSkinInfo);
 }
 
 void EnemyLevelInfo::DrawParts() {
@@ -24,7 +24,7 @@ void EnemyLevelInfo::Dress(CharacterSkinControllerBase& skins) const {
     skins.SetSkin(Set->GetSkinInfo(), false);
     skins.SetSkin(SetHands->GetSkinInfo(), false);
     skins.SetSkin(SetLegs->GetSkinInfo(), false);
-    skins.SetSkin(ObjectSkins, false);
+    skins.SetSkin(ObjectSkinInfo, false);
 }
 
 }  // namespace knockabout

@@ -25,7 +25,7 @@ struct EnemyLevelInfo {
     Ref<SetsSkinReward> Set;
     std::vector<Ref<LegsReward>> AvailableLegs;
     std::vector<Ref<HandsReward>> AvailableHands;
-    ObjectSkinInfo ObjectSkins;
+    knockabout::ObjectSkinInfo ObjectSkinInfo;
 
     /// Drawn when the enemy is dressed, and kept for its double in the fatality.
     Ref<LegsReward> SetLegs;

@@ -29,6 +29,9 @@ void CameraController::Describe(Fields<CameraController>& fields) {
     fields.Add("currentCamera", &CameraController::_currentCamera).Required();  // The one on or below it if left out.
     fields.Add("lookTargetCorrectionOffset", &CameraController::_lookTargetCorrectionOffset);  // Metres.
     fields.Add("defaultShakeInfo", &CameraController::_defaultShakeInfo);
+    // Content may set these two, but the rig does not read them.
+    fields.Add("shouldSetNewInfoInUpdate", &CameraController::_shouldSetNewInfoInUpdate);
+    fields.Add("shouldFocusOnTarget", &CameraController::_shouldFocusOnTarget);
 }
 
 void CameraController::FillDefaults() {
@@ -60,14 +63,19 @@ Camera& CameraController::CurrentCamera() const {
 void CameraController::SetNewCameraInfo(std::string_view type, Callback switchCallback, Callback setupCallback,
                                         bool isForce) {
     const auto info = std::ranges::find(_cameraInfos, type, &CameraInfo::Type);
-    if (info != _cameraInfos.end()) SetNewCameraInfo(*info, std::move(switchCallback), std::move(setupCallback), isForce);
+    if (info != _cameraInfos.end())
+        SetNewCameraInfo(*info, std::move(switchCallback), std::move(setupCallback), isForce);
 }
 
 void CameraController::SetNewCameraInfo(const CameraInfo& info, Callback switchCallback, Callback setupCallback,
                                         bool isForce) {
-    const CameraCustomSwitchSettings custom = info.SwitchSettings;
-    const bool isCustom = _currentCameraInfo && std::ranges::count(custom.PrevCameraTypes, _currentCameraInfo->Type) > 0;
+    if (_currentCameraInfo) _prevCameraType = _currentCameraInfo->Type;
     _currentCameraInfo = info;
+    ApplyNewSettings(isForce, std::move(switchCallback), setupCallback);
+}
+
+void CameraController::ApplyNewSettings(bool isForce, Callback switchCallback, const Callback& setupCallback) {
+    const CameraInfo& info = *_currentCameraInfo;
     ResetDefault();
     StopSwitch();
     UsePresetSpeeds();
@@ -80,6 +88,8 @@ void CameraController::SetNewCameraInfo(const CameraInfo& info, Callback switchC
         return;
     }
 
+    const CameraCustomSwitchSettings& custom = info.SwitchSettings;
+    const bool isCustom = _prevCameraType && std::ranges::count(custom.PrevCameraTypes, *_prevCameraType) > 0;
     const float duration = isCustom ? custom.SwitchDuration : info.SwitchDuration;
     if (isCustom) {
         _currentFollowSpeed = custom.SwitchFollowSpeed;
@@ -154,9 +164,10 @@ void CameraController::SwitchSize(const TweenInfo& info, Callback callback, bool
         Invoke(callback);
         return;
     }
-    _switchSizeTweener = StartTween(this, CameraSize(), info.Value, info.Duration, [this](float size) { SetCameraSize(size); })
-                             .SetEase(info.Curve)
-                             .OnComplete(std::move(callback));
+    _switchSizeTweener =
+        StartTween(this, CameraSize(), info.Value, info.Duration, [this](float size) { SetCameraSize(size); })
+            .SetEase(info.Curve)
+            .OnComplete(std::move(callback));
 }
 
 void CameraController::Shake(const CameraShakeInfo& shakeInfo, Callback callback) {
@@ -185,7 +196,9 @@ Quaternion CameraController::TargetRotationOffset() const {
 Quaternion CameraController::TargetRotation() const {
     if (!_currentLookTarget) return TargetRotationOffset();
 
-    const auto controlled = [this](Vector3 angles) { return VectorUtills::CorrectAxis(angles, _currentControlledRotationAxis); };
+    const auto controlled = [this](Vector3 angles) {
+        return VectorUtills::CorrectAxis(angles, _currentControlledRotationAxis);
+    };
     if (_useLookForward) return FromEuler(controlled(_currentLookTarget->EulerAngles()) + _additionalRotationOffset);
 
     Vector3 direction = _currentLookTarget->Position() - Owner().Position();
@@ -221,8 +234,10 @@ void CameraController::StartSwitchTweens(float duration) {
         if (!from) from = _targetRotationOffset;
         _targetRotationOffset = Lerp(*from, to, t);
     };
-    _switchPositionTweener = StartTween(this, duration, move).SetEase(info.SwitchPositionCurve).SetRealTime(info.UseUnscaledSwitch);
-    _switchRotationTweener = StartTween(this, duration, turn).SetEase(info.SwitchRotationCurve).SetRealTime(info.UseUnscaledSwitch);
+    _switchPositionTweener =
+        StartTween(this, duration, move).SetEase(info.SwitchPositionCurve).SetRealTime(info.UseUnscaledSwitch);
+    _switchRotationTweener =
+        StartTween(this, duration, turn).SetEase(info.SwitchRotationCurve).SetRealTime(info.UseUnscaledSwitch);
 }
 
 void CameraController::CompleteSwitch() {
@@ -235,10 +250,11 @@ void CameraController::CompleteSwitch() {
         _currentFollowSpeed = speeds.x;
         _currentLookSpeed = speeds.y;
     };
-    _switchSpeedsTweener = StartTween(this, Vector2(_currentFollowSpeed, _currentLookSpeed), {info.FollowSpeed, info.LookSpeed},
-                                      info.SmoothSpeedsChangeDurationAfterSwitch, setSpeeds)
-                               .SetEase(info.SmoothSpeedsChangeCurve)
-                               .SetRealTime(info.UseUnscaledSwitch);
+    _switchSpeedsTweener =
+        StartTween(this, Vector2(_currentFollowSpeed, _currentLookSpeed), {info.FollowSpeed, info.LookSpeed},
+                   info.SmoothSpeedsChangeDurationAfterSwitch, setSpeeds)
+            .SetEase(info.SmoothSpeedsChangeCurve)
+            .SetRealTime(info.UseUnscaledSwitch);
 }
 
 void CameraController::UsePresetSpeeds() {

@@ -91,6 +91,7 @@ private:
     Quaternion TargetRotation() const;
 
     void ResetDefault();
+    void ApplyNewSettings(bool isForce, Callback switchCallback, const Callback& setupCallback);
     void StopSwitch();
     void StartSwitchTweens(float duration);
     void CompleteSwitch();
@@ -100,6 +101,7 @@ private:
 
     bool _shouldSetupOnCreate = true;
     std::string _defaultCameraType;
+    bool _shouldSetNewInfoInUpdate = false;
     Ref<SceneObject> _defaultTarget;
     Ref<SceneObject> _defaultLookTarget;
     VectorAxis _defaultControlPositionAxis = VectorAxis::All;
@@ -108,8 +110,10 @@ private:
     Ref<Camera> _currentCamera;
     float _lookTargetCorrectionOffset = 0.001f;
     CameraShakeInfo _defaultShakeInfo = CameraShakeInfo::Default();
+    bool _shouldFocusOnTarget = false;
 
     std::optional<CameraInfo> _currentCameraInfo;
+    std::optional<std::string> _prevCameraType;
     Ref<SceneObject> _currentTarget;
     Vector3 _targetPositionOffset{0};
     Quaternion _targetRotationOffset = NoRotation;

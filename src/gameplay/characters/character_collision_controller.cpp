@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/application.h"
 #include "engine/core/layers.h"
 #include "engine/physics/collider.h"
 #include "framework/core/utils/layer_utills.h"
@@ -11,14 +10,6 @@
 #include "gameplay/levels/props/trigger_base.h"
 
 namespace knockabout {
-namespace {
-
-template <class T>
-T* ComponentOnLayer(const SceneObject& object, std::string_view layer) {
-    return object.Layer() == App().Layers().IndexOf(layer) ? object.GetComponent<T>() : nullptr;
-}
-
-}  // namespace
 
 void CharacterCollisionController::Initialize() {
     _characterCollisions.clear();
@@ -43,14 +34,15 @@ bool CharacterCollisionController::CanCollide(const SceneObject& target) const {
 
 void CharacterCollisionController::HandleCollision(const Collision& collision, CharacterPartEntity& ownPart) {
     OnCollision.Raise(collision, ownPart);
-    if (auto* otherPart = ComponentOnLayer<CharacterPartEntity>(collision.OtherObject, LayersNames::Ragdoll)) {
+    if (auto* otherPart =
+            LayerUtills::ComponentOnLayer<CharacterPartEntity>(collision.OtherObject, LayersNames::Ragdoll)) {
         OnCharacterCollide.Raise(collision, *otherPart);
     }
 }
 
 void CharacterCollisionController::HandleTrigger(Collider& collider, CharacterPartEntity& ownPart) {
     OnCollide.Raise(collider, ownPart);
-    auto* trigger = ComponentOnLayer<TriggerBase>(collider.Owner(), LayersNames::Trigger);
+    auto* trigger = LayerUtills::ComponentOnLayer<TriggerBase>(collider.Owner(), LayersNames::Trigger);
     if (!trigger) return;
 
     CharacterBase& character = Character();

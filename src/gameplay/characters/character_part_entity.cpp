@@ -13,6 +13,7 @@ void CharacterPartEntity::Describe(Fields<CharacterPartEntity>& fields) {
     fields.Add("collisionController", &CharacterPartEntity::_collisionController).Required();
     fields.Add("rigidbody", &CharacterPartEntity::_rigidbody).Required();
     fields.Add("configurableJoint", &CharacterPartEntity::_configurableJoint).Required();
+    fields.Add("partObject", &CharacterPartEntity::_partObject).Required();
     fields.Add("canSendCollide", &CharacterPartEntity::_canSendCollide);
     fields.Add("colliders", &CharacterPartEntity::_colliders);
 }
@@ -21,6 +22,7 @@ void CharacterPartEntity::FillDefaults() {
     if (!_collisionController) _collisionController = Owner().GetComponentInParent<CharacterCollisionController>();
     if (!_rigidbody) _rigidbody = GetComponent<Rigidbody>();
     if (!_configurableJoint) _configurableJoint = GetComponent<ConfigurableJoint>();
+    if (!_partObject) _partObject = &Owner();
     if (!_colliders.empty()) return;
     for (Collider* collider : Owner().GetComponents<Collider>()) _colliders.emplace_back(collider);
 }

@@ -29,7 +29,7 @@ public:
     CharacterBase& Character() const;
     Rigidbody& GetRigidbody() const { return *_rigidbody; }
     ConfigurableJoint& GetConfigurableJoint() const { return *_configurableJoint; }
-    SceneObject& PartObject() const { return Owner(); }
+    SceneObject& PartObject() const { return *_partObject; }
     const std::vector<Ref<Collider>>& Colliders() const { return _colliders; }
 
     CharacterTeam Team() const { return _team; }
@@ -46,6 +46,7 @@ private:
     Ref<CharacterCollisionController> _collisionController;
     Ref<Rigidbody> _rigidbody;
     Ref<ConfigurableJoint> _configurableJoint;
+    Ref<SceneObject> _partObject;
     bool _canSendCollide = true;
     std::vector<Ref<Collider>> _colliders;
     CharacterTeam _team = CharacterTeam::None;

@@ -12,7 +12,10 @@ SpawnedEffect::SpawnedEffect(ParticleSystem& effect, const EffectSpawnInfo& spaw
 void SpawnedEffect::DestroyEffect(float delay, bool shouldStopEffect) {
     if (_isDestroyed || !Effect) return;
     if (shouldStopEffect) Effect->Stop();
+    DestroyWithDelay(delay);
+}
 
+void SpawnedEffect::DestroyWithDelay(float delay) {
     const std::shared_ptr<SpawnedEffect> self = shared_from_this();
     _destroyRoutine.Stop();
     if (delay <= 0) return FinishDestroy();

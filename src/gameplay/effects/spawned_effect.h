@@ -25,6 +25,7 @@ public:
     void DestroyEffectImmediate(bool shouldStopEffect) { DestroyEffect(-1, shouldStopEffect); }
 
 private:
+    void DestroyWithDelay(float delay);
     void FinishDestroy();
 
     Ref<ParticleContainer> _particleContainer;

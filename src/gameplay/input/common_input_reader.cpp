@@ -84,7 +84,10 @@ void CommonInputReader::PointerUp() {
 
 void CommonInputReader::ApplyTouch(const Touch& touch) {
     _mousePosition = touch.Position;
-    _currentState = {_mousePosition, _mousePosition, true, touch.FingerId};
+    _currentState = {.PrevMousePosition = _mousePosition,
+                     .SourceInputPosition = _mousePosition,
+                     .IsDrag = true,
+                     .TouchId = touch.FingerId};
     OnPointerDownEvent.Raise(_mousePosition);
 }
 

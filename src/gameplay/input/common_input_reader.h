@@ -26,6 +26,8 @@ struct InputReaderState {
     Vector2 PrevMousePosition{0};
     Vector2 SourceInputPosition{0};
     bool IsDrag = false;
+    /// Carried along with the rest; the reader itself has no use for it.
+    Vector2 PrevDirection{0};
     int TouchId = 0;
 };
 

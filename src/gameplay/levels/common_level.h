@@ -72,6 +72,11 @@ public:
     virtual void StartLevel();
     virtual void FinishLevel(bool isWin);
 
+    /// Places the child templates, the first time only.
+    void LoadTemplatesToLevel();
+    /// They go with the level, so there is nothing to do.
+    void UnloadTemplatesFromLevel() {}
+
     /// The list of targets that the interface marks on the screen; a level has none unless it brings its own.
     virtual Component* FindWorldObjectConnector(std::string_view /*type*/) const { return nullptr; }
 
@@ -84,8 +89,6 @@ protected:
     virtual CommonLevelFinishInfo DefaultFinishInfo() const { return {}; }
 
 private:
-    void LoadTemplatesToLevel();
-
     std::string _levelType = LevelTypes::Normal;
     std::string _levelDifficulty = "normal";
     std::string _levelGameMode = "classic";

@@ -9,24 +9,6 @@
 #include "services/statistics/statistics_manager.h"
 
 namespace knockabout {
-namespace {
-
-/// How many levels of `infos` come before this one; without it, how many come before its location, or all of them.
-int LevelIndexInLocation(const std::vector<CommonLocationInfo>& infos, const CommonLocationInfo& location,
-                         const CommonLevelInfo& level, bool& isFound) {
-    int before = 0;
-    for (const CommonLocationInfo& info : infos) {
-        if (&info == &location) break;
-        before += static_cast<int>(info.LevelInfos.size());
-    }
-    const auto holds = [](const auto& list, const auto& item) {
-        return std::ranges::any_of(list, [&](const auto& entry) { return &entry == &item; });
-    };
-    isFound = holds(infos, location) && holds(location.LevelInfos, level);
-    return isFound ? before + static_cast<int>(&level - location.LevelInfos.data()) : before;
-}
-
-}  // namespace
 
 void CommonLevelInfo::Describe(Fields<CommonLevelInfo>& fields) {
     fields.Add("name", &CommonLevelInfo::Name);
@@ -65,8 +47,8 @@ const CommonLevelInfo& CommonLocationInfo::CurrentLevel() const {
     return LevelByIndex(std::max(StatisticsManager::Instance().CurrentLocationLevelIndex(), 0));
 }
 
-void CommonLocationInfo::Refresh(int& number) {
-    for (CommonLevelInfo& level : LevelInfos) level.Refresh(++number);
+void CommonLocationInfo::Refresh(int& number, bool isForce) {
+    for (CommonLevelInfo& level : LevelInfos) level.Refresh(++number, isForce);
 }
 
 void CommonLocationsSettings::Describe(Fields<CommonLocationsSettings>& fields) {
@@ -110,6 +92,21 @@ int CommonLocationsSettings::LevelNumber(const CommonLocationInfo& location, con
     return before + 1;
 }
 
+int CommonLocationsSettings::LevelIndexInLocation(const std::vector<CommonLocationInfo>& infos,
+                                                  const CommonLocationInfo& location, const CommonLevelInfo& level,
+                                                  bool& isFound) {
+    int before = 0;
+    for (const CommonLocationInfo& info : infos) {
+        if (&info == &location) break;
+        before += static_cast<int>(info.LevelInfos.size());
+    }
+    const auto holds = [](const auto& list, const auto& item) {
+        return std::ranges::any_of(list, [&](const auto& entry) { return &entry == &item; });
+    };
+    isFound = holds(infos, location) && holds(location.LevelInfos, level);
+    return isFound ? before + static_cast<int>(&level - location.LevelInfos.data()) : before;
+}
+
 const CommonLevelInfo* CommonLocationsSettings::LevelInfoByName(std::string_view levelName,
                                                                 const CommonLocationInfo*& location) const {
     for (const CommonLocationInfo& candidate : _locationInfos) {
@@ -123,11 +120,11 @@ const CommonLevelInfo* CommonLocationsSettings::LevelInfoByName(std::string_view
     return nullptr;
 }
 
-void CommonLocationsSettings::Refresh() {
+void CommonLocationsSettings::RefreshLocations(bool isForce) {
     int number = 0;
-    for (CommonLocationInfo& location : _tutorialLocationInfos) location.Refresh(number);
+    for (CommonLocationInfo& location : _tutorialLocationInfos) location.Refresh(number, isForce);
     _tutorialLevelsCount = number;
-    for (CommonLocationInfo& location : _locationInfos) location.Refresh(number);
+    for (CommonLocationInfo& location : _locationInfos) location.Refresh(number, isForce);
     _levelsCount = number;
 }
 

@@ -23,7 +23,7 @@ struct CommonLevelInfo {
     const CommonLevel* LevelTemplate() const;
     /// Lets go of the template.
     void Dispose() const { LevelTemplateAsset.Unload(); }
-    void Refresh(int number) { Number = number; }
+    void Refresh(int number, bool /*isForce*/) { Number = number; }
 
     /// From 1, over the whole catalogue.
     int Number = 0;
@@ -44,7 +44,7 @@ struct CommonLocationInfo {
     const CommonLevelInfo& CurrentLevel() const;
     const CommonLevel* CurrentLevelTemplate() const { return CurrentLevel().LevelTemplate(); }
     /// Numbers its levels, counting on from `number`.
-    void Refresh(int& number);
+    void Refresh(int& number, bool isForce);
 
     std::string LocationName;
     Ref<Sprite> LocationSprite;
@@ -85,14 +85,18 @@ public:
     int LevelsCount() const { return _levelsCount; }
     /// From 1, over the tutorial levels and then the main ones.
     int LevelNumber(const CommonLocationInfo& location, const CommonLevelInfo& level) const;
+    /// How many levels of `infos` come before this one; without it, how many come before its location, or all of them.
+    static int LevelIndexInLocation(const std::vector<CommonLocationInfo>& infos, const CommonLocationInfo& location,
+                                    const CommonLevelInfo& level, bool& isFound);
     /// By the name of its template, among the main locations only. Both are none when there is no such level.
     const CommonLevelInfo* LevelInfoByName(std::string_view levelName, const CommonLocationInfo*& location) const;
 
-    /// Numbers and counts the levels.
-    void Refresh() override;
-    void ForceRefresh() override { Refresh(); }
+    /// Both number and count all the levels anew.
+    void Refresh() override { RefreshLocations(false); }
+    void ForceRefresh() override { RefreshLocations(true); }
 
 private:
+    void RefreshLocations(bool isForce);
     int IndexAfter(int locationIndex) const;
 
     std::vector<CommonLocationInfo> _tutorialLocationInfos;

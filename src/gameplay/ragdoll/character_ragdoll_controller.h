@@ -56,6 +56,8 @@ public:
     /// It goes on balancing, but no hit knocks it down any more.
     void Dispose() override;
     void StartMatch() { _canMoving = true; }
+    /// Goes limp, with `isStandUp` only for the fall's duration, or takes its saved pose again.
+    void SetActiveRagdoll(bool isActive, bool isStandUp);
     /// Limp for good.
     void Kill();
 
@@ -115,7 +117,6 @@ private:
     void MoveLeg(Leg& leg, Leg& other);
 
     void HandleDamage(const DamageInfo& info);
-    void SetActiveRagdoll(bool isActive, bool isStandUp);
     void RestorePose();
 
     float _yDownVelocity = 0;

@@ -19,7 +19,7 @@ namespace knockabout {
 namespace {
 
 BreakableObject* BreakableOn(const SceneObject& object) {
-    return object.Layer() == LayerUtills::GetLayer(LayersNames::Breakable) ? object.GetComponent<BreakableObject>() : nullptr;
+    return LayerUtills::ComponentOnLayer<BreakableObject>(object, LayersNames::Breakable);
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ void BulletBase::Describe(Fields<BulletBase>& fields) {
     fields.Add("hitSound", &BulletBase::_hitSound);
 }
 
-BulletBase& BulletBase::Launch(CharacterTeam team, Vector3 position, const Quaternion& rotation, SceneObject* parent) const {
+BulletBase& BulletBase::Launch(CharacterTeam team, Vector3 position, const Quaternion& rotation,
+                               SceneObject* parent) const {
     BulletBase& bullet = Instantiate(*this, position, rotation, parent);
     bullet.Team = team;
     bullet.Initialize();
@@ -108,7 +109,8 @@ void BuckShot::Describe(Fields<BuckShot>& fields) {
 void BuckShot::Initialize() {
     for (int pellet = 0; static_cast<float>(pellet) < _buckEntityCount; ++pellet) {
         const Vector2 offset = App().Random().InsideUnitCircle() * (pellet == 0 ? 0 : _spreadRadius);
-        _buckEntityTemplate->Launch(Team, Owner().Position(), LookRotation(Owner().Forward() + Vector3(offset, 0)), Owner().Parent());
+        _buckEntityTemplate->Launch(Team, Owner().Position(), LookRotation(Owner().Forward() + Vector3(offset, 0)),
+                                    Owner().Parent());
     }
     DestroyBullet();
 }

@@ -34,10 +34,10 @@ class ShotgunWeapon final : public GunWeapon {
 public:
     void Initialize() override;
     void Dispose() override { _shotRoutine.Stop(); }
-
-private:
+    /// Fires now, and reloads for the next.
     void Shot();
 
+private:
     RoutineHandle _shotRoutine;
 };
 

@@ -9,13 +9,13 @@
 namespace knockabout::WeaponUtils {
 
 CharacterPartEntity* OpposingPart(const SceneObject& object, CharacterTeam team) {
-    if (object.Layer() != LayerUtills::GetLayer(LayersNames::Ragdoll)) return nullptr;
-    auto* part = object.GetComponent<CharacterPartEntity>();
+    auto* part = LayerUtills::ComponentOnLayer<CharacterPartEntity>(object, LayersNames::Ragdoll);
     return part && part->Team() != team ? part : nullptr;
 }
 
 bool IsLevelFinished() {
-    const CommonLevel* level = CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance().CurrentLevel() : nullptr;
+    const CommonLevel* level =
+        CommonLevelsManager::HasInstance() ? CommonLevelsManager::Instance().CurrentLevel() : nullptr;
     return level && level->IsLevelFinished();
 }
 

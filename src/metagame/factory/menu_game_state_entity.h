@@ -40,16 +40,13 @@ public:
     void Hide() override;
     /// Passes the current row without a pick. The Play row stays, for there is no other way to the fight.
     void SkipCurrent();
-
-private:
-    void SetupPanel();
-    void ApplyNewMenuState(MenuState currentState, MenuState prevState);
-    void SwitchFatalityState(bool isFatality);
+    /// Starts the fight.
     void FinishCollect();
-    void PanelOnItemSelected(IFactoryReward* factoryReward);
-    void PanelOnItemActivated(FactoryPanelItemSetupInfoBase& itemInfo);
-    void PanelOnLastItemActivated();
-    void SkinScreenOnSectionButtonSelected();
+
+    /// Moves the room, the camera and the screen from one part of the menu to another; `CurrentState` is not changed.
+    void ApplyNewMenuState(MenuState currentState, MenuState prevState);
+    /// Hands the view to the fatality's preview, or takes it back.
+    void SwitchFatalityState(bool isFatality);
 
     template <class T>
     void ShowShop() {
@@ -57,6 +54,13 @@ private:
         if (T* shop = ScreensManager::Instance().ShowScreen<T>())
             shop->OnSectionButtonSelected.Add(this, &MenuGameStateEntity::SkinScreenOnSectionButtonSelected);
     }
+
+private:
+    void SetupPanel();
+    void PanelOnItemSelected(IFactoryReward* factoryReward);
+    void PanelOnItemActivated(FactoryPanelItemSetupInfoBase& itemInfo);
+    void PanelOnLastItemActivated();
+    void SkinScreenOnSectionButtonSelected();
 
     int _startLevelIndexForEpic = 0;
     int _frequencyLevelIndexForEpic = 1;

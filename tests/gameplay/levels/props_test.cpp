@@ -7,9 +7,12 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/scene.h"
 #include "framework/core/states/game_container.h"
+#include "gameplay/characters/health_component.h"
+#include "gameplay/levels/level.h"
 #include "gameplay/levels/props/breakable_object.h"
 #include "gameplay/levels/props/sound_3d_sfx_source.h"
 #include "gameplay/levels/props/weapon_pickups.h"
+#include "support/ring.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -33,8 +36,10 @@ TEST(Props, OnlyAFastEnoughHitOnASettledPropBreaksIt) {
         TestWorld world;
         auto& crate = world.Spawn<BreakableObject>("base: Props/Crate\nBreakableObject: {durability: 5}");
         world.Run(age);
-        world.Spawn<Rigidbody>(fmt::format("{{layer: {}, position: [0, 0.4, -1.2], SphereCollider: {{}}, "
-                                           "Rigidbody: {{useGravity: false}}}}", layer))
+        world
+            .Spawn<Rigidbody>(fmt::format("{{layer: {}, position: [0, 0.4, -1.2], SphereCollider: {{}}, "
+                                          "Rigidbody: {{useGravity: false}}}}",
+                                          layer))
             .SetVelocity({0, 0, speed});
         world.Run(0.25f);
         EXPECT_EQ(crate.Owner().FindChild("object") == nullptr, breaks) << layer << " at " << speed << " after " << age;
@@ -68,7 +73,8 @@ TEST(Props, PiecesFlyLoseTheirCollidersFreezeAndVanish) {
 
 TEST(Props, AStretchedPropHandsItsScaleToThePieces) {
     TestWorld world;
-    auto& crate = world.Spawn<BreakableObject>("base: Props/Crate\nscale: [1, 2, 1]\nBreakableObject: {adaptiveScale: true}");
+    auto& crate =
+        world.Spawn<BreakableObject>("base: Props/Crate\nscale: [1, 2, 1]\nBreakableObject: {adaptiveScale: true}");
     crate.TriggerBreak();
     const SceneObject& piece = crate.FragmentsRigidbodies().at(0)->Owner();
     EXPECT_NEAR(piece.Position().y, 2 * 0.58f, 1e-4f);
@@ -84,7 +90,8 @@ TEST(Props, TwoCratesBreakingTogetherMakeOneSound) {
 TEST(Props, AHumStartsByItselfAndFadesWithDistance) {
     TestWorld world([](TypeRegistry& types) { types.Add<ListeningContainer>(); });
     world.Spawn("ListeningContainer: {}").SetName("GameContainer");
-    auto& hum = world.Spawn<Sound3dSfxSource>("SphereCollider: {radius: 10}\nSound3dSfxSource: {sounds: [Hum], loop: true}");
+    auto& hum =
+        world.Spawn<Sound3dSfxSource>("SphereCollider: {radius: 10}\nSound3dSfxSource: {sounds: [Hum], loop: true}");
     for (const auto& [distance, volume] : {std::pair{0.0f, 1.0f}, {7.5f, 0.25f}, {11.0f, 0.0f}}) {
         hum.Owner().SetPosition({distance, 0, 0});
         world.Step(3);
@@ -92,6 +99,36 @@ TEST(Props, AHumStartsByItselfAndFadesWithDistance) {
         EXPECT_TRUE(hum.IsPlaying());
     }
     EXPECT_FALSE(hum.GetComponent<Collider>()->IsEnabled());
+}
+
+TEST(Props, ASoundWithoutAColliderIsGivenASphereThatStopsNothing) {
+    TestWorld world([](TypeRegistry& types) { types.Add<ListeningContainer>(); });
+    world.Spawn("ListeningContainer: {}").SetName("GameContainer");
+    auto& hum =
+        world.Spawn<Sound3dSfxSource>("position: [5, 0, 0]\nscale: 20\nSound3dSfxSource: {sounds: [Hum], loop: true}");
+    world.Step(3);
+    EXPECT_NEAR(hum.Volume(), 0.5f, 1e-4f);
+    EXPECT_FALSE(hum.GetComponent<SphereCollider>()->IsEnabled());
+}
+
+TEST(Props, ADeathZoneEndsTheFightAgainstWhoeverTouchesIt) {
+    for (const bool isEnemy : {true, false}) {
+        Ring ring({.Gap = 12,
+                   .LevelOverrides =
+                       "LevelFinishController.winInfo.duration: 0, LevelFinishController.loseInfo.duration: 0"});
+        std::optional<bool> isWin;
+        ring.GetLevel().OnLevelFinished.Add([&](const CommonLevelFinishInfo& info) { isWin = info.IsWin; });
+        ring.Run(0.5f);
+        const CharacterBase& victim = isEnemy ? ring.Enemy() : ring.Player();
+        const CharacterBase& other = isEnemy ? ring.Player() : ring.Enemy();
+        ring.Spawn("base: Props/DeathZone\nBoxCollider: {size: 1, center: 0}\nposition: [0, 50, 0]")
+            .SetPosition(Ring::Center(victim));
+
+        ring.RunUntil([&] { return isWin.has_value(); });
+        EXPECT_EQ(victim.GetHealthComponent().CurrentHealth(), 0);
+        EXPECT_TRUE(other.GetHealthComponent().IsAlive());
+        EXPECT_EQ(isWin, isEnemy);
+    }
 }
 
 TEST(Props, PickUpsStopWhenPointsOrWeaponsRunOut) {
@@ -107,7 +144,8 @@ SelectionWeaponController:
   weapons: [Weapons/Kinds/Knife, Weapons/Kinds/Rifle]
   isRepeatWeapons: {}
 children: [{{name: A}}, {{name: B, position: 1}}, {{name: C, position: 2}}]
-)", repeats));
+)",
+                                                                              repeats));
         controller.StartMatch();
         world.Run(0.3f);
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/time/game_time.h"
 #include "framework/audio/audio_source_unit.h"
+#include "framework/audio/sound_manager.h"
 #include "gameplay/characters/character_base.h"
 #include "gameplay/characters/character_weapon_controller.h"
 #include "gameplay/characters/health_component.h"
@@ -42,6 +44,12 @@ struct ShootingRange : testing::Test {
 
     std::vector<BulletBase*> Bullets() { return World.GetScene().FindComponents<BulletBase>(); }
     static int TimesHeard(const char* sound) { return std::ranges::count(App().Audio().History(), sound); }
+
+    bool IsPlaying(std::string_view sound) {
+        return std::ranges::any_of(
+            World.GetScene().FindComponents<AudioSourceUnit>(),
+            [&](const AudioSourceUnit* unit) { return unit->IsPlaying() && unit->Name() == sound; });
+    }
 
     Ring World{{.Gap = 6, .LevelOverrides = "Level.enemyLevelInfo.startHealth: 1000"}};
     Ref<CharacterBase> Hero = &World.Player();
@@ -82,17 +90,30 @@ TEST_F(ShootingRange, ATwinAndAnyGunAfterTheFinishFireInSilence) {
 
 TEST_F(ShootingRange, AMinigunWhirrsOnlyDuringABurst) {
     WeaponBase& minigun = Mount("base: Weapons/Minigun", OverTheirHeads);
-    const auto isWhirring = [&] {
-        return std::ranges::any_of(World.GetScene().FindComponents<AudioSourceUnit>(), [](const AudioSourceUnit* unit) {
-            return unit->IsPlaying() && unit->Name() == "MinigunLoop";
-        });
-    };
+    const auto isWhirring = [&] { return IsPlaying("MinigunLoop"); };
     EXPECT_TRUE(World.RunUntil(isWhirring));
     EXPECT_TRUE(World.RunUntil(std::not_fn(isWhirring)));
     EXPECT_TRUE(World.RunUntil(isWhirring));
     minigun.Dispose();
     World.Run(0.5f);
     EXPECT_FALSE(isWhirring());
+}
+
+TEST_F(ShootingRange, AMinigunPutAwayBetweenBurstsLeavesOtherSoundsAlone) {
+    WeaponBase& minigun = Mount("base: Weapons/Minigun\nMinigunWeapon: {reloadDelay: 3}", OverTheirHeads);
+    ASSERT_TRUE(World.RunUntil([&] { return IsPlaying("MinigunLoop"); }));
+    ASSERT_TRUE(World.RunUntil([&] { return !IsPlaying("MinigunLoop"); }));
+    World.Run(1);
+
+    // Enough of them to take over the unit that the motor had.
+    std::vector<AudioSourceUnit*> hums;
+    for (auto count = World.GetScene().FindComponents<AudioSourceUnit>().size(); count > 0; --count) {
+        if (AudioSourceUnit* hum = SoundManager::Instance().PlaySfx("Hum", PlaybackSettings::DefaultLoop))
+            hums.push_back(hum);
+    }
+    minigun.Dispose();
+    World.Run(1);
+    EXPECT_THAT(hums, testing::Each(testing::Property(&AudioSourceUnit::IsPlaying, true)));
 }
 
 TEST_F(ShootingRange, EveryBulletPassesItsOwnSideAndHitsTheEnemyOnceAtThirtyFrames) {
@@ -154,6 +175,24 @@ TEST_F(ShootingRange, AKnifeDealsOneHitForManyPartsAndThenRests) {
     EXPECT_EQ(stab(*Enemy), 1u);
     EXPECT_EQ(stab(*Enemy), 2u);
     EXPECT_EQ(TimesHeard("Knife"), 2);
+}
+
+TEST_F(ShootingRange, AKnifeThatHasKilledStaysPutAway) {
+    SceneObject& knife = Mount(
+                             "base: Weapons/Knife\nKnifeWeapon: {damageDelay: 0.1, damageInfo: {damage: 1000}}\n"
+                             "BoxCollider: {size: 1.5}",
+                             OverTheirHeads)
+                             .Owner();
+    World.Run(0.5f);
+    knife.SetPosition(Enemy->CenterPoint().Position());
+    ASSERT_TRUE(World.RunUntil([&] { return !Enemy->GetHealthComponent().IsAlive(); }));
+    knife.SetPosition(OverTheirHeads);
+    World.Run(1);
+
+    // The level has not finished yet, so a stab at the fallen enemy would be heard.
+    const int stabs = TimesHeard("Knife");
+    knife.GetComponent<WeaponBase>()->OnTriggerBegin(*Enemy->CenterPoint().GetComponent<Collider>());
+    EXPECT_EQ(TimesHeard("Knife"), stabs);
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 
 #include "engine/core/layers.h"
 #include "engine/core/math.h"
+#include "engine/scene/scene_object.h"
 
 namespace knockabout {
-
-class SceneObject;
 
 /// The layers of project.yaml that the code knows by name.
 namespace LayersNames {
@@ -45,6 +44,12 @@ LayerMask GetLayerMask(const std::vector<std::string>& layerNames);
 
 inline bool Contains(LayerMask mask, int layer) {
     return mask.Contains(layer);
+}
+
+/// None unless the object is on that layer.
+template <class T>
+T* ComponentOnLayer(const SceneObject& object, std::string_view layerName) {
+    return object.Layer() == GetLayer(layerName) ? object.GetComponent<T>() : nullptr;
 }
 
 void SetLayerRecursively(SceneObject& object, int layer);

@@ -4,11 +4,6 @@
 #include "engine/fields/fields.h"
 
 namespace knockabout {
-namespace {
-
-constexpr AnimatorId SpeedAnimation{"SpeedAnimation"};
-
-}  // namespace
 
 void CharacterAnimationHandler::OnAnimationEvent(std::string_view name) {
     if (name == "StartAttack") StartAttack();

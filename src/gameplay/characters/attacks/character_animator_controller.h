@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_id.h"
 #include "engine/scene/component.h"
 #include "framework/core/singletons/lifecycle.h"
 
@@ -27,6 +28,7 @@ class CharacterAnimatorController final : public Component, public IFullInititab
 public:
     /// The clip slot that every attack replaces.
     static constexpr std::string_view AnimationName = "Attack";
+    static constexpr AnimatorId SpeedAnimation{"SpeedAnimation"};
 
     static void Describe(Fields<CharacterAnimatorController>& fields);
     void FillDefaults() override;

@@ -26,12 +26,13 @@ public:
     bool CanAttack() const { return _canAttack; }
     /// The running attack, or else the next.
     const AttackSettings& CurrentAttack() const { return *_currentAttack; }
+    /// Draws the next attack.
+    void RandomAttack();
     void SwitchAttacks(bool isRifle);
     /// Draws another attack and is ready for it.
     void RefreshAttack();
 
 private:
-    void RandomAttack();
     void Play();
     void OpenWindow();
     void Hit(const Collision& collision, CharacterPartEntity& otherPart);

@@ -13,14 +13,15 @@ namespace knockabout {
 void Sound3dSfxSource::Describe(Fields<Sound3dSfxSource>& fields) {
     fields.Add("sounds", &Sound3dSfxSource::_sounds);
     fields.Add("volumeCurve", &Sound3dSfxSource::_volumeCurve);  // From 0 at the edge to 1 at the centre.
-    // Only measures how far it is heard: half its width. Its object's if left out.
+    // Only measures how far it is heard: half its width. If left out, its object's or a new sphere.
     fields.Add("sourceCollider", &Sound3dSfxSource::_sourceCollider).Required();
     fields.Add("loop", &Sound3dSfxSource::_loop);  // A looping one starts by itself.
 }
 
 void Sound3dSfxSource::FillDefaults() {
     if (!_sourceCollider) _sourceCollider = GetComponent<Collider>();
-    if (_sourceCollider) _sourceCollider->SetEnabled(false);
+    if (!_sourceCollider) _sourceCollider = &Owner().AddComponent<SphereCollider>();
+    _sourceCollider->SetEnabled(false);
 }
 
 void Sound3dSfxSource::OnStart() {

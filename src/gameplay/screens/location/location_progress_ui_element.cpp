@@ -37,6 +37,7 @@ void CommonLocationProgressUiElement::ElementProgressInfo::Describe(Fields<Eleme
 }
 
 void CommonLocationProgressUiElement::Describe(Fields<CommonLocationProgressUiElement>& fields) {
+    fields.Add("rootObject", &CommonLocationProgressUiElement::_rootObject);  // Not read: the row places the marker.
     fields.Add("elementLevelInfos", &CommonLocationProgressUiElement::_elementLevelInfos);
     fields.Add("elementProgressInfos", &CommonLocationProgressUiElement::_elementProgressInfos);
     fields.Add("levelImageRoot", &CommonLocationProgressUiElement::_levelImageRoot).Required();

@@ -10,6 +10,7 @@ namespace knockabout {
 
 class Animator;
 class Image;
+class RectTransform;
 class Sprite;
 struct CommonLevelInfo;
 
@@ -51,6 +52,7 @@ public:
     void Initialize(const CommonLevelInfo& levelInfo, int index) override;
 
 private:
+    Ref<RectTransform> _rootObject;
     std::vector<ElementLevelInfo> _elementLevelInfos;
     std::vector<ElementProgressInfo> _elementProgressInfos;
     Ref<SceneObject> _levelImageRoot;

@@ -5,6 +5,7 @@
 #include "engine/fields/fields.h"
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/core/utils/vector_utills.h"
 #include "gameplay/characters/skins/characters_combo_skin_controller.h"
 #include "gameplay/characters/skins/player_character_visual.h"
 #include "metagame/factory/machine/factory.h"
@@ -19,8 +20,7 @@ namespace knockabout {
 namespace {
 
 void SetWorldX(SceneObject& object, float x) {
-    const Vector3 position = object.Position();
-    object.SetPosition({x, position.y, position.z});
+    object.SetPosition(VectorUtills::SetX(object.Position(), x));
 }
 
 bool ContinuesCharacter(char byte) {
@@ -46,8 +46,8 @@ void FactoryPanel::SetFactory(Factory& factory) {
 }
 
 void FactoryPanel::Initialize() {
-    _factory->OnFinishAttach.Add(this, &FactoryPanel::MoveToNextPanel);
-    _factory->OnAttach.Add(this, [this] { _currentItem->Info().Attach(); });
+    _factory->OnFinishAttach.Add(this, &FactoryPanel::FactoryOnFinishAttach);
+    _factory->OnAttach.Add(this, &FactoryPanel::FactoryOnAttach);
     SetPanelText("");
 }
 
@@ -61,8 +61,8 @@ void FactoryPanel::Setup(FactoryPanelSetupInfo info) {
         item.Setup(*itemInfo);
         item.Initialize();
         item.OnSelected.Add(this, &FactoryPanel::PanelItemOnSelected);
-        item.OnPreSelect.Add(this, [this] { SwitchClickableActivity(false); });
-        item.OnFinishSelect.Add(this, [this] { SwitchClickableActivity(true); });
+        item.OnPreSelect.Add(this, &FactoryPanel::PanelItemOnPreSelect);
+        item.OnFinishSelect.Add(this, &FactoryPanel::PanelItemOnFinishSelect);
         item.OnPanelActivated.Add(this, &FactoryPanel::PanelItemOnPanelActivated);
     }
     _currentIndex = 0;
@@ -161,6 +161,10 @@ void FactoryPanel::PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& p
                       [](PanelItem* later) { later->ReplaceOnReserve(); });
     }
     OnItemSelected.Raise(part);
+}
+
+void FactoryPanel::FactoryOnAttach() {
+    _currentItem->Info().Attach();
 }
 
 void FactoryPanel::DisposeItem(PanelItem& item) {

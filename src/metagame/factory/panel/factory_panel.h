@@ -54,6 +54,10 @@ private:
     void FinishMove();
     void PanelItemOnPanelActivated(FactoryPanelItemSetupInfoBase& itemInfo);
     void PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& panelItemElement);
+    void PanelItemOnPreSelect() { SwitchClickableActivity(false); }
+    void PanelItemOnFinishSelect() { SwitchClickableActivity(true); }
+    void FactoryOnAttach();
+    void FactoryOnFinishAttach() { MoveToNextPanel(); }
     void DisposeItem(PanelItem& item);
     Routine FillText(std::string text);
 

@@ -34,8 +34,8 @@ void PanelItem::Activate() {
 
 void PanelItem::RegisterElement(PanelItemElement& element) {
     element.OnSelected.Add(this, &PanelItem::ElementOnSelected);
-    element.OnPreSelect.Add(this, [this] { OnPreSelect.Raise(); });
-    element.OnFinishSelect.Add(this, [this] { OnFinishSelect.Raise(); });
+    element.OnPreSelect.Add(this, &PanelItem::ElementOnPreSelect);
+    element.OnFinishSelect.Add(this, &PanelItem::ElementOnFinishSelect);
     element.Initialize();
     _elements.push_back(&element);
 }

@@ -33,13 +33,17 @@ public:
     /// Withdraws its epic offer.
     virtual void ReplaceOnReserve() {}
 
-protected:
-    const std::vector<Ref<PanelItemElement>>& Elements() const { return _elements; }
     void RegisterElement(PanelItemElement& element);
     void UnRegisterElement(PanelItemElement& element, bool shouldRemove);
+
+protected:
+    const std::vector<Ref<PanelItemElement>>& Elements() const { return _elements; }
     virtual void ElementOnSelected(PanelItemElement& element);
 
 private:
+    void ElementOnPreSelect() { OnPreSelect.Raise(); }
+    void ElementOnFinishSelect() { OnFinishSelect.Raise(); }
+
     ObjectsSwitcher _activateSwitcher;
     ImpactFeedback _selectImpact = ImpactFeedback::Medium;
     ImpactFeedback _activateImpact = ImpactFeedback::Light;

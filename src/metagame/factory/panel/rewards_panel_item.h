@@ -11,10 +11,10 @@ class RewardsPanelItem final : public PanelItem {
 public:
     void Setup(FactoryPanelItemSetupInfoBase& info) override;
     void ReplaceOnReserve() override;
-
-private:
+    /// Puts that slot's part into its cell of the grid.
     void Spawn(int index);
 
+private:
     Ref<RewardsFactoryPanelItemSetupInfo> _rewardsInfo;
 };
 

@@ -16,7 +16,6 @@ namespace knockabout {
 void ShopSection::Describe(Fields<ShopSection>& fields) {
     using Self = ShopSection;
     fields.Inherit<ShopSectionBase>();
-    fields.Add("shopSubsections", &Self::_shopSubsections).Required();
     fields.Add("shopButtonTemplate", &Self::_shopButtonTemplate).Required();
     fields.Add("shopSubsectionTemplate", &Self::_shopSubsectionTemplate).Required();
     fields.Add("rootSectionObject", &Self::_rootSectionObject).Required();  // Shown while its tab is selected.
@@ -30,20 +29,12 @@ void ShopSection::Describe(Fields<ShopSection>& fields) {
     fields.Add("disableButtonsAtSkinsUnlocked", &Self::_disableButtonsAtSkinsUnlocked);
 }
 
-void ShopSection::Validate() const {
-    for (const ShopSubsectionBaseInfo& info : _shopSubsections) {
-        for (const auto& skin : info.SubsectionSkins) {
-            if (!Sells(*skin)) RefuseField("shopSubsections", skin->Name() + " is a skin of another kind");
-        }
-    }
-}
-
 std::string ShopSection::FirstSkinType() const {
-    return _shopSubsections.at(0).SubsectionSkins.at(0)->GetSkinType();
+    return ShopSubsections().at(0).SubsectionSkins.at(0)->GetSkinType();
 }
 
 void ShopSection::Create() {
-    for (const ShopSubsectionBaseInfo& info : _shopSubsections) {
+    for (const ShopSubsectionBaseInfo& info : ShopSubsections()) {
         ShopSubsectionBase& subsection = Instantiate(*_shopSubsectionTemplate, _subsectionsRoot.Get());
         subsection.SetTitle(info.SubsectionName);
         subsection.RootRectTransform().SetHeight(info.Height);
@@ -92,10 +83,6 @@ void ShopSection::CollectButton(ShopButtonBase& button, const std::string& unloc
 
 void ShopSection::FinishUnlock(ShopButtonBase& button, const std::string& unlockType) {
     SelectButton(button, _finishUnlockImpact, _finishUnlockSound, unlockType, false);
-}
-
-bool ShopSection::Sells(const RewardSO& reward) const {
-    return dynamic_cast<const SkinRewardSO*>(&reward) != nullptr;
 }
 
 void ShopSection::SelectButton(ShopButtonBase& button, ImpactFeedback impact, const std::string& sound,

@@ -20,9 +20,8 @@ class ShopButtonBase;
 class ShopSection : public ShopSectionBase, public IScreenComponent {
 public:
     static void Describe(Fields<ShopSection>& fields);
-    void Validate() const override;
 
-    std::string FirstSubsectionName() const override { return _shopSubsections.at(0).SubsectionName; }
+    std::string FirstSubsectionName() const override { return ShopSubsections().at(0).SubsectionName; }
     std::string FirstSkinType() const override;
     /// By subsection, then by skin.
     const std::vector<Ref<ShopButtonBase>>& CreatedButtons() const { return _createdButtons; }
@@ -39,7 +38,8 @@ public:
 
 protected:
     /// Whether that is a skin of this section's kind.
-    virtual bool Sells(const RewardSO& reward) const;
+    virtual bool Sells(const RewardSO& reward) const = 0;
+    virtual std::vector<ShopSubsectionBaseInfo> ShopSubsections() const = 0;
 
 private:
     void SelectButton(ShopButtonBase& button, ImpactFeedback impact, const std::string& sound,
@@ -50,7 +50,6 @@ private:
     void RefreshButtons();
     void RefreshBottomRoot();
 
-    std::vector<ShopSubsectionBaseInfo> _shopSubsections;
     Ref<ShopButtonBase> _shopButtonTemplate;
     Ref<ShopSubsectionBase> _shopSubsectionTemplate;
     Ref<SceneObject> _rootSectionObject;
@@ -65,8 +64,5 @@ private:
     std::vector<Ref<ShopButtonBase>> _createdButtons;
     std::vector<Ref<ShopSubsectionBase>> _subsections;
 };
-
-/// A section without a random unlock.
-class VerticalShopSection : public ShopSection {};
 
 }  // namespace knockabout

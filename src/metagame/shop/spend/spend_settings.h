@@ -30,8 +30,6 @@ public:
     void Initialize() override {}
     void Dispose() override {}
     virtual void TrySpend(SpendCallback callback) { callback(false); }
-
-protected:
     void InvokeRefresh() const { OnRefresh.Raise(); }
 
 private:
