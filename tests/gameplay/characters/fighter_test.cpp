@@ -124,7 +124,7 @@ TEST(Health, TheEffectTellsHowBadTheHitWas) {
     Ring ring({.LevelOverrides = "Level.enemyLevelInfo.startHealth: 30",
                .EnemyOverrides = "HealthComponent: {drippingBloodEffectEnablePercentage: 100}"});
     const auto effects = [&] {
-        return std::array{PlayingEffects(ring, "Hit"), PlayingEffects(ring, "Splash"), PlayingEffects(ring, "Drip")};
+        return std::array{PlayingEffects(ring, "Hit"), PlayingEffects(ring, "HeavyHit"), PlayingEffects(ring, "Drip")};
     };
     ring.Enemy().GetHealthComponent().TryDamage({.Force = 1, .Damage = 1, .ForceMultiplier = 1});
     EXPECT_THAT(effects(), ElementsAre(0, 0, 0)) << "no part was hit";
