@@ -88,7 +88,8 @@ void SoakBalance(Soak& soak) {
     std::vector<LevelPlace> mainLevels = levels;
     std::erase_if(mainLevels, [](const LevelPlace& level) { return level.IsTutorial; });
 
-    const int seeds = soak.SeedCount(20);
+    // Over twenty seeds a level's figure is off by ten points either way through luck alone.
+    const int seeds = soak.SeedCount(100);
     const std::vector fights = PlayLevels(soak, levels, seeds, {});
     Records byLevel, byHands, idleByLevel;
     Record tutorial, idle;
@@ -96,7 +97,7 @@ void SoakBalance(Soak& soak) {
         byLevel[fight["level"]].Add(fight);
         (fight["isTutorial"] ? tutorial : byHands[fight["hands"]]).Add(fight);
     }
-    for (const nlohmann::json& fight : PlayLevels(soak, mainLevels, seeds, {.Fights = false})) {
+    for (const nlohmann::json& fight : PlayLevels(soak, mainLevels, std::min(seeds, 20), {.Fights = false})) {
         idleByLevel[fight["level"]].Add(fight);
         idle.Add(fight);
     }

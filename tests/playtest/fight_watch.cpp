@@ -55,17 +55,21 @@ void FightWatch::Inspect(const CharacterBase& fighter) {
 
     using Ragdoll = CharacterRagdollController;
     bool isOverAnEdge = false;
+    bool isAnyPartInView = false;
     for (int role = 0; role < Ragdoll::RoleCount; ++role) {
         const SceneObject& part = fighter.CharacterRagdoll().Part(Ragdoll::Role(role)).PartObject();
         const Vector3 position = part.Position();
         if (!std::isfinite(glm::length(position))) return report(part, "nowhere");
         if (IsUnderFloor(position)) report(part, "under the floor");
         isOverAnEdge |= position.y < -FloorTolerance;
+        isAnyPartInView |= IsInView(position);
     }
 
     const SceneObject& chest = fighter.CenterPoint();
     _highestChest = std::max(_highestChest, chest.Position().y);
-    if (!isOverAnEdge && !IsInView(chest.Position())) report(chest, "out of view");
+    // The camera stops following at the kill, and the loser may then topple half out of the picture.
+    const bool isSeen = IsFightRunning() ? IsInView(chest.Position()) : isAnyPartInView;
+    if (!isSeen && !isOverAnEdge) report(chest, "out of view");
 }
 
 }  // namespace knockabout

@@ -14,7 +14,7 @@ public:
     FightWatch(const FightWatch&) = delete;
     ~FightWatch();
 
-    /// The first thing that went wrong: a NaN, a part under the floor or a chest out of view. Empty if nothing did.
+    /// The first thing that went wrong: a NaN, a part under the floor or a fighter out of view. Empty if nothing did.
     const std::string& Fault() const { return _fault; }
     /// In metres.
     float HighestChest() const { return _highestChest; }

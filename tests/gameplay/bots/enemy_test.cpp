@@ -9,9 +9,10 @@
 namespace knockabout {
 namespace {
 
-/// Overrides for an enemy with this temperament, whose reflexes do not attack for it.
+/// Overrides for an enemy with this temperament, who only jabs and whose reflexes do not attack for it.
 std::string Temperament(const std::string& fields) {
     return "AutoDamageController: {enabled: false}\n"
+           "CharacterAttackController: {attacks: [Fighters/Attacks/Jab]}\n"
            "EnemyImplementation: {enemySettings: {base: Fighters/Enemies/Brawler, " +
            fields + "}}";
 }

@@ -147,7 +147,7 @@ TEST(Face, ASecondHitDoesNotProlongTheWince) {
 }
 
 class EveryAttack : public testing::TestWithParam<std::string> {};
-INSTANTIATE_TEST_SUITE_P(, EveryAttack, testing::Values("Jab", "Hook", "Uppercut", "Kick", "Headbutt"),
+INSTANTIATE_TEST_SUITE_P(, EveryAttack, testing::Values("Jab", "Hook", "Uppercut", "Kick", "Headbutt", "Stomp"),
                          [](const auto& info) { return info.param; });
 
 TEST_P(EveryAttack, LandsOneHitOnAnOpponentInReachAndThenRestoresThePose) {

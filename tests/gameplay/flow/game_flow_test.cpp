@@ -15,6 +15,8 @@
 #include "gameplay/levels/level.h"
 #include "gameplay/levels/level_catalogue.h"
 #include "gameplay/screens/finish_screen_base.h"
+#include "playtest/fight_watch.h"
+#include "playtest/level_choice.h"
 #include "playtest/player.h"
 #include "support/playtest_fixture.h"
 #include "support/sent_events.h"
@@ -200,6 +202,27 @@ TEST(GameFlowByTouch, AVisitWithoutAFightCountsAsPlayTime) {
     EXPECT_GE(SessionManager::Instance().IngameTimeSeconds(), 3);
 }
 
+TEST(GameFlowByTouch, ABeatenPlayerTriesTheSameLevelAgain) {
+    Playtest game;
+    const LevelPlace last = LevelPlaces().back();
+    Player player(game, {.Favourites = {"fists"}});
+    int wins = 0;
+    for (;; ++wins) {
+        ASSERT_LT(wins, 12);
+        RestartAt(game, last);
+        player.EnterFight();
+        const bool isWon = player.Fight().IsWon;
+        player.ReachFinishScreen();
+        if (!isWon) break;
+    }
+    EXPECT_EQ(ScreenName(), "FinishLoseScreen");
+    EXPECT_EQ(LevelEvents(game.DataFolder(), {"level_type", "result"}).back(), "level_finish boss lose");
+    EXPECT_THAT(game.Errors(), testing::IsEmpty());
+    game.KillAndRestart();
+    EXPECT_EQ(CompletedLevels(), wins);
+    EXPECT_EQ(LevelName(), last.Name);
+}
+
 TEST(GameFlowByTouch, ABossIsBeatenAndFinishedAtAnyFrameRate) {
     for (const auto& [frameRate, isPerfect] : {std::pair{30.0f, true}, {60.0f, false}, {144.0f, true}}) {
         Playtest game({.FrameRate = frameRate});
@@ -208,7 +231,10 @@ TEST(GameFlowByTouch, ABossIsBeatenAndFinishedAtAnyFrameRate) {
             ASSERT_LE(tries, 10) << frameRate;
             ChooseBoss(game);
             player.EnterFight();
-            if (player.Fight().IsWon) break;
+            const FightWatch watch(game);
+            const bool isWon = player.Fight().IsWon;
+            EXPECT_EQ(watch.Fault(), "") << frameRate;
+            if (isWon) break;
             player.ReturnToMenu();
         }
         player.ReachFinishScreen();
