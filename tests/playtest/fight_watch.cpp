@@ -17,8 +17,10 @@
 namespace knockabout {
 namespace {
 
-/// How far the middle of a part may be pressed into the floor for a moment, in metres.
+/// How far the middle of a part may be pressed into the floor, in metres.
 constexpr float FloorTolerance = 0.1f;
+/// A heavy blow to a foot can whip it deeper than that. It has this many seconds to come out again.
+constexpr float LongestDip = 0.25f;
 
 /// Beyond an edge there is no floor above it, and a part may be as low as it likes.
 bool IsUnderFloor(Vector3 point) {
@@ -60,7 +62,10 @@ void FightWatch::Inspect(const CharacterBase& fighter) {
         const SceneObject& part = fighter.CharacterRagdoll().Part(Ragdoll::Role(role)).PartObject();
         const Vector3 position = part.Position();
         if (!std::isfinite(glm::length(position))) return report(part, "nowhere");
-        if (IsUnderFloor(position)) report(part, "under the floor");
+        float& dip = _secondsUnderFloor[&part];
+        dip = IsUnderFloor(position) ? dip + _game.FrameTime() : 0;
+        const bool isTrunk = role == Ragdoll::Chest || role == Ragdoll::Pelvis;
+        if (dip > (isTrunk ? 0 : LongestDip)) report(part, "under the floor");
         isOverAnEdge |= position.y < -FloorTolerance;
         isAnyPartInView |= IsInView(position);
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 namespace knockabout {
 
 class CharacterBase;
 class Playtest;
+class SceneObject;
 
 /// For as long as it lives, looks at both fighters after every frame, for what the physics must never do to them.
 class FightWatch {
@@ -24,6 +26,7 @@ private:
 
     Playtest& _game;
     double _start;
+    std::unordered_map<const SceneObject*, float> _secondsUnderFloor;
     std::string _fault;
     float _highestChest = 0;
 };
