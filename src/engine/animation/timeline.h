@@ -12,7 +12,6 @@ namespace knockabout {
 class AudioClip;
 class SceneObject;
 
-
 /// A moment of a timeline that the game wants to hear of. Derive from it and register the type.
 class TimelineMarker : public Described {
 public:

@@ -100,7 +100,7 @@ void ParticleSystem::Describe(Fields<ParticleSystem>& fields) {
     fields.Add("additive", &ParticleSystem::_isAdditive);
     fields.Add("stretch", &ParticleSystem::_stretch).AtLeast(0);  // Seconds of travel that a sprite is drawn out over.
     fields.Add("facesCamera", &ParticleSystem::_facesCamera);     // Or else sprites lie level.
-    fields.Add("nearer", &ParticleSystem::_nearer).AtLeast(0);  // Metres that a sprite is drawn toward the camera.
+    fields.Add("nearer", &ParticleSystem::_nearer).AtLeast(0);    // Metres that a sprite is drawn toward the camera.
     fields.Add("mesh", &ParticleSystem::_mesh);
     fields.Add("material", &ParticleSystem::_material);
 }

@@ -58,7 +58,8 @@ void DynamicScaleComponent::FillDefaults() {
 }
 
 void DynamicScaleComponent::Validate() const {
-    if (_shouldUseScriptableSettings && !_scaleScriptableSettings) RefuseField("scaleScriptableSettings", "must be set");
+    if (_shouldUseScriptableSettings && !_scaleScriptableSettings)
+        RefuseField("scaleScriptableSettings", "must be set");
 }
 
 const DynamicVectorInfo& DynamicScaleComponent::UpVectorInfo() const {

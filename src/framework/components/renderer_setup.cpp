@@ -38,7 +38,8 @@ void SortingOrder::OnCreate() {
         renderer->SetSortingOrder(_sortingRender);
     }
     if (_shouldChangeTransform) {
-        Owner().SetLocalPosition(Owner().LocalPosition() + Axis::Up * (static_cast<float>(_sortingRender) * LiftPerOrder));
+        Owner().SetLocalPosition(Owner().LocalPosition() +
+                                 Axis::Up * (static_cast<float>(_sortingRender) * LiftPerOrder));
     }
 }
 

@@ -15,7 +15,8 @@ BoneMap SkinnedMeshUtils::CollectBones(SceneObject& skeletonRoot, const std::vec
     return bones;
 }
 
-void SkinnedMeshUtils::ReplaceBones(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& origin, const BoneMap& allBones) {
+void SkinnedMeshUtils::ReplaceBones(SkinnedMeshRenderer& target, const SkinnedMeshRenderer& origin,
+                                    const BoneMap& allBones) {
     std::vector<Ref<SceneObject>> bones;
     for (const SceneObject* bone : origin.Bones()) {
         const auto namesake = bone ? allBones.find(bone->Name()) : allBones.end();

@@ -17,7 +17,8 @@ void TransformInterpolator::Describe(Fields<TransformInterpolator>& fields) {
 }
 
 void TransformInterpolator::Refresh() {
-    const std::vector<SceneObject*> targets = _shouldInterpolateChildTransforms ? Owner().Tree() : std::vector{&Owner()};
+    const std::vector<SceneObject*> targets =
+        _shouldInterpolateChildTransforms ? Owner().Tree() : std::vector{&Owner()};
     _targetTransforms.assign(targets.begin(), targets.end());
 }
 

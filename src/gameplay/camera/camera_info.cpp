@@ -13,8 +13,8 @@ void CameraCustomSwitchSettings::Describe(Fields<CameraCustomSwitchSettings>& fi
 }
 
 void CameraShakeInfo::Describe(Fields<CameraShakeInfo>& fields) {
-    fields.Add("duration", &CameraShakeInfo::Duration);                // Seconds.
-    fields.Add("amount", &CameraShakeInfo::Amount).AtLeast(0);         // Metres.
+    fields.Add("duration", &CameraShakeInfo::Duration);              // Seconds.
+    fields.Add("amount", &CameraShakeInfo::Amount).AtLeast(0);       // Metres.
     fields.Add("decreaseFactor", &CameraShakeInfo::DecreaseFactor);  // Metres lost each second.
     fields.Add("isUnscale", &CameraShakeInfo::IsUnscale);
 }

@@ -23,8 +23,8 @@ Vector3 GroundPosition(const CharacterRagdollController& ragdoll) {
 
 void CameraTargetController::Describe(Fields<CameraTargetController>& fields) {
     using Self = CameraTargetController;
-    fields.Add("level", &Self::_level).Required();                       // The one above it if left out.
-    fields.Add("minDistance", &Self::_minDistance).AtLeast(0);           // Metres that it stays ahead of the player.
+    fields.Add("level", &Self::_level).Required();                     // The one above it if left out.
+    fields.Add("minDistance", &Self::_minDistance).AtLeast(0);         // Metres that it stays ahead of the player.
     fields.Add("cameraPositionOffset", &Self::_cameraPositionOffset);  // Metres backed off for each one beyond that.
     fields.Add("cameraPositionSpeed", &Self::_cameraPositionSpeed).AtLeast(0);      // Per second.
     fields.Add("startMovementDuration", &Self::_startMovementDuration).AtLeast(0);  // Seconds.

@@ -33,7 +33,8 @@ public:
 
     const EffectSpawnInfo& SpawnInfo() const { return _spawnInfo; }
     /// Without a parent it goes into the level. None without a source.
-    std::shared_ptr<SpawnedEffect> Spawn(Vector3 position, const Quaternion& rotation, SceneObject* parent = nullptr) const;
+    std::shared_ptr<SpawnedEffect> Spawn(Vector3 position, const Quaternion& rotation,
+                                         SceneObject* parent = nullptr) const;
 
 private:
     EffectSpawnInfo _spawnInfo;

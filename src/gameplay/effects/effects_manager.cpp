@@ -1,8 +1,8 @@
 #include "gameplay/effects/effects_manager.h"
 
 #include "engine/core/log.h"
-#include "framework/core/states/game_container.h"
 #include "framework/core/pools/pool_manager.h"
+#include "framework/core/states/game_container.h"
 #include "gameplay/effects/spawned_effect.h"
 
 namespace knockabout {

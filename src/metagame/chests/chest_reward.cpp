@@ -11,8 +11,8 @@
 #include "framework/core/states/game_container.h"
 #include "framework/ui/texts_settings.h"
 #include "metagame/chests/reward_chest_model.h"
-#include "metagame/rewards/group_reward_so.h"
 #include "metagame/rewards/elements/reward_ui_element_base.h"
+#include "metagame/rewards/group_reward_so.h"
 
 namespace knockabout {
 namespace {

@@ -83,8 +83,10 @@ DynamicScaleComponent:
 
 TEST(SmallComponents, ARendererGetsItsOwnMaterialAndItsPlaceInTheOrder) {
     TestWorld world;
-    auto& original = *world.Template("MeshRenderer: {material: {color: red}}\nMaterialCloner: {}\n"
-                                     "SortingOrder: {sortingRender: 20, sortingRenderName: GUI, mesh: .}")
+    auto& original = *world
+                          .Template(
+                              "MeshRenderer: {material: {color: red}}\nMaterialCloner: {}\n"
+                              "SortingOrder: {sortingRender: 20, sortingRenderName: GUI, mesh: .}")
                           .GetComponent<MeshRenderer>();
     const MeshRenderer& copy = Instantiate(original);
     EXPECT_NE(copy.GetMaterial(), nullptr);

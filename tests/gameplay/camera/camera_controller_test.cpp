@@ -45,7 +45,8 @@ TEST_F(CameraRig, GlidesToAPresetAndOnlyTheLatestSwitchReports) {
     std::string reports;
     Rig.SetNewCameraInfo("Game", [&] { reports += "interrupted "; });
     Rig.SetNewCameraInfo("Finish", [&] { reports += "interrupted "; });
-    Rig.SetNewCameraInfo("Game", [&] { reports += "done"; }, [&] { reports += "setup "; });
+    Rig.SetNewCameraInfo(
+        "Game", [&] { reports += "done"; }, [&] { reports += "setup "; });
     Rig.SetNewCameraInfo("Nowhere", [&] { reports += "unknown "; });
     World.Run(0.5f);
     ExpectAt({2, 1, -5});

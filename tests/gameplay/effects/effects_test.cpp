@@ -17,7 +17,8 @@ TEST(Effects, SlowMotionStretchesALifetimeUnlessItIsUnscaled) {
     TestWorld world;
     App().Time().SetScale(0.25f);
     const auto scaled = EffectsUtils::Spawn(SpawnerWith(world, "sourceEffect: Effects/Poof, lifeTime: 0.5"));
-    const auto real = EffectsUtils::Spawn(SpawnerWith(world, "sourceEffect: Effects/Poof, lifeTime: 0.5, isUnscaled: true"));
+    const auto real =
+        EffectsUtils::Spawn(SpawnerWith(world, "sourceEffect: Effects/Poof, lifeTime: 0.5, isUnscaled: true"));
     world.Run(1);
     EXPECT_TRUE(scaled->Effect->Owner().IsActive());
     EXPECT_FALSE(real->Effect->Owner().IsActive());
@@ -53,7 +54,8 @@ TEST(Effects, AChildServesAsTheSourceAndMarksThePlace) {
 TEST(Effects, OnlyAnEffectThatIsLeftBehindOutlivesItsSpawner) {
     TestWorld world;
     for (const std::string stays : {"true", "false"}) {
-        const EffectSpawner& spawner = SpawnerWith(world, "sourceEffect: Effects/Poof, lifeTime: 0.2, useSourceTransform: " + stays);
+        const EffectSpawner& spawner =
+            SpawnerWith(world, "sourceEffect: Effects/Poof, lifeTime: 0.2, useSourceTransform: " + stays);
         const auto spawned = EffectsUtils::Spawn(spawner);
         Destroy(&spawner.Owner());
         world.Run(0.3f);

@@ -38,7 +38,8 @@ private:
 
 class Wheel : public testing::Test {
 protected:
-    static constexpr char EightSlices[] = "slicesCount: 8, sliceConfigurations: [{}, {}, {coins: 7}, {}, {}, {}, {}, {}]";
+    static constexpr char EightSlices[] =
+        "slicesCount: 8, sliceConfigurations: [{}, {}, {coins: 7}, {}, {}, {}, {}, {}]";
 
     static std::string WheelText(const std::string& configuration) {
         return "PrizeWheel: {wheelSliceTemplate: Slice, wheelConfiguration: {rotationStartSpeed: 20, " + configuration +

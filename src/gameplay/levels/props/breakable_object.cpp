@@ -120,7 +120,8 @@ void BreakableObject::SwitchRigidbodyKinematic(Rigidbody* body, bool isActive) {
 
 void BreakableObject::Break() {
     if (_breakParticles) {
-        Destroy(&Instantiate(_breakParticles->Owner(), Owner().Position(), Owner().Rotation()), _breakParticles->Duration());
+        Destroy(&Instantiate(_breakParticles->Owner(), Owner().Position(), Owner().Rotation()),
+                _breakParticles->Duration());
     }
     CreateFragments();
     if (_explosiveForce > 0) AddForce(_explosiveForce);

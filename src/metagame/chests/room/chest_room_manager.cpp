@@ -70,7 +70,8 @@ void ChestRoomManager::FinishChestRoom() {
 
 void ChestRoomManager::SpendChestRoomCurrency() {
     Wallet& keys = KeysCurrencyHandler::Instance();
-    keys.TrySpend(_chestRoomSettings->ShouldSpendAllCurrency ? keys.Balance() : _chestRoomSettings->CurrencyForOpenRoom);
+    keys.TrySpend(_chestRoomSettings->ShouldSpendAllCurrency ? keys.Balance()
+                                                             : _chestRoomSettings->CurrencyForOpenRoom);
 }
 
 }  // namespace knockabout

@@ -3,8 +3,8 @@
 #include "engine/fields/fields.h"
 #include "engine/text/text_format.h"
 #include "metagame/rewards/choose/claim_reward_button.h"
-#include "metagame/rewards/reward_so.h"
 #include "metagame/rewards/elements/reward_ui_element_base.h"
+#include "metagame/rewards/reward_so.h"
 #include "services/ads/advertisement_manager.h"
 
 namespace knockabout {
