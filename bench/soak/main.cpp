@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "soak/runs.h"
 #include "soak/soak.h"
+#include "support/child_process.h"
 
 namespace knockabout {
 namespace {
@@ -20,6 +21,10 @@ struct LongRun {
 constexpr LongRun LongRuns[] = {
     {"fights", "The fighters stand, walk, get up and stay in view at any frame rate", &SoakFights},
     {"balance", "How often each level is won, and with which hands", &SoakBalance},
+    {"levels", "Hundreds of levels in a row leave nothing behind", &SoakLevels},
+    {"monkeys", "Random touches for hours break nothing, and the same seed plays the same", &SoakMonkeys},
+    {"kills", "A game killed at any moment starts again with its wins and skins", &SoakKills},
+    {"damage", "Damaged saves and content are refused or survived, never a crash", &SoakDamage},
 };
 
 }  // namespace
@@ -28,11 +33,15 @@ constexpr LongRun LongRuns[] = {
 int main(int argc, char** argv) {
     using namespace knockabout;
 
-    SoakOptions options{.Jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1)};
+    SoakOptions options{.Jobs = std::max(static_cast<int>(std::thread::hardware_concurrency()), 1),
+                        .Driver = BuiltProgram("playtest")};
     CLI::App commandLine("Plays Knockabout for longer than a test may. With no subcommand, it does every run.");
     commandLine.add_option("-j,--jobs", options.Jobs, "Processes at once (one a core)")->check(CLI::Range(1, 256));
     commandLine.add_option("--seeds", options.Seeds, "In place of each run's own number")->check(CLI::Range(1, 100000));
     commandLine.add_option("--assets", options.AssetsFolder, "Other content to play")->check(CLI::ExistingDirectory);
+    commandLine
+        .add_option("--driver", options.Driver, "The playtest driver for the monkeys, such as a sanitized build's")
+        ->check(CLI::ExistingFile);
     commandLine.fallthrough();
     for (const LongRun& run : LongRuns) commandLine.add_subcommand(run.Name, run.Summary);
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;

@@ -7,5 +7,9 @@ class Soak;
 
 void SoakFights(Soak& soak);
 void SoakBalance(Soak& soak);
+void SoakLevels(Soak& soak);
+void SoakMonkeys(Soak& soak);
+void SoakKills(Soak& soak);
+void SoakDamage(Soak& soak);
 
 }  // namespace knockabout

@@ -1,8 +1,10 @@
 #include "soak/soak.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,7 @@ pid_t StartTrial(const Trial& trial, const std::filesystem::path& file) {
     if (child > 0) return child;
 
     int status = EXIT_SUCCESS;
+    alarm(trial.Seconds);
     try {
         const std::string result = trial.Play().dump();
         std::ofstream(file) << result;
@@ -61,7 +64,9 @@ std::vector<nlohmann::json> Soak::Play(const std::vector<Trial>& trials) {
     std::vector<nlohmann::json> results;
     for (std::size_t index = 0; index < trials.size(); ++index) {
         const int status = statuses[index];
-        const std::string text = WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : ReadWholeFile(fileOf(index));
+        const std::string text = !WIFSIGNALED(status)          ? ReadWholeFile(fileOf(index))
+                                 : WTERMSIG(status) == SIGALRM ? fmt::format("hung for {} s", trials[index].Seconds)
+                                                               : strsignal(WTERMSIG(status));
         if (status == 0) {
             results.push_back(nlohmann::json::parse(text));
         } else {
@@ -78,6 +83,18 @@ void Soak::Check(bool holds, std::string_view condition) {
 
 void RequireNoErrors(const Playtest& game) {
     if (game.ErrorCount() > 0) throw PlaytestFailure("The game logged an error: " + game.Errors().front());
+}
+
+double ResidentMebibytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 }  // namespace knockabout

@@ -20,6 +20,8 @@ struct SoakOptions {
     /// In place of each run's own number.
     std::optional<int> Seeds;
     std::filesystem::path AssetsFolder;
+    /// The playtest driver that the monkeys run; a sanitized build's will do.
+    std::string Driver;
 };
 
 /// One playing of the game, in a process of its own.
@@ -27,6 +29,8 @@ struct Trial {
     /// Enough to play it again, should it fail.
     std::string Name;
     std::function<nlohmann::json()> Play;
+    /// A trial that takes longer has hung.
+    unsigned Seconds = 1800;
 };
 
 /// What a long run is given: processes to play in, and the list of the conditions that it states.
@@ -35,6 +39,7 @@ public:
     explicit Soak(SoakOptions options) : _options(std::move(options)) {}
 
     int SeedCount(int usual) const { return _options.Seeds.value_or(usual); }
+    const std::string& Driver() const { return _options.Driver; }
     PlaytestOptions GameOptions(std::uint64_t seed, float frameRate = 60) const;
 
     /// What the trials returned, in their order. One that throws or crashes is reported as a failed condition and left
@@ -52,5 +57,10 @@ private:
 
 /// Fails the trial if the game has logged an error.
 void RequireNoErrors(const Playtest& game);
+
+/// What the process holds in memory now.
+double ResidentMebibytes();
+/// The most that it has held.
+double PeakMebibytes();
 
 }  // namespace knockabout

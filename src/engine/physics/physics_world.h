@@ -53,6 +53,9 @@ public:
     /// Has the bodies drawn this far between their last two poses.
     void Interpolate(float fraction);
 
+    /// The enabled bodies; the long runs watch it for leaks.
+    int BodyCount() const { return static_cast<int>(_bodies.size()); }
+
     // For the components, as they are enabled and disabled.
     void Add(Collider& collider);
     void Add(Rigidbody& body);

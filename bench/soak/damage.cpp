@@ -1,0 +1,201 @@
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+
+#include "app/build_info.h"
+#include "engine/fields/content_node.h"
+#include "engine/storage/save_database.h"
+#include "playtest/player.h"
+#include "soak/runs.h"
+#include "soak/soak.h"
+#include "support/child_process.h"
+
+namespace knockabout {
+namespace fs = std::filesystem;
+namespace {
+
+using Json = nlohmann::json;
+
+// ---- Saves ----
+
+enum class SaveDamage { Truncated, Noise, Absurd };
+constexpr std::array SaveDamages{SaveDamage::Truncated, SaveDamage::Noise, SaveDamage::Absurd};
+
+const char* NameOf(SaveDamage damage) {
+    switch (damage) {
+        case SaveDamage::Truncated: return "truncated";
+        case SaveDamage::Noise: return "overwritten with noise";
+        case SaveDamage::Absurd: return "holding absurd values";
+    }
+    return "";
+}
+
+/// Negative and huge numbers, ids that nothing has, and the wrong kind of value.
+Json Absurd(const Json& value, RandomSource& dice) {
+    static const std::array<Json, 8> Values{-1,   -2147483648LL,  2147483647, 1e12,
+                                            -7.5, "no-such-skin", "",         Json::array()};
+    if (value.is_array()) return Json::array({Absurd(Json(0), dice), "no-such-skin", 99999});
+    if (value.is_object()) return Json::object({{"no-such-key", Absurd(Json(0), dice)}});
+    return Values[dice.Range(0, static_cast<int>(Values.size()))];
+}
+
+void Damage(const fs::path& file, SaveDamage damage, RandomSource& dice) {
+    const auto size = static_cast<int>(fs::file_size(file));
+    if (damage == SaveDamage::Truncated) {
+        fs::resize_file(file, dice.Range(0, size));
+    } else if (damage == SaveDamage::Noise) {
+        std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
+        for (int span = dice.Range(1, 6); span > 0; --span) {
+            bytes.seekp(dice.Range(0, size));
+            for (int length = dice.Range(1, 200); length > 0; --length)
+                bytes.put(static_cast<char>(dice.Range(0, 256)));
+        }
+    } else {
+        SaveDatabase database(file, SaveDatabase::Access::ReadWrite);
+        std::map<std::string, std::string> values;
+        database.ReadAll([&](std::string_view key, std::string_view value) { values[std::string(key)] = value; });
+        for (const auto& [key, value] : values) {
+            if (dice.Value() < 0.6f) database.Write(key, Absurd(Json::parse(value, nullptr, false), dice).dump());
+        }
+    }
+}
+
+/// A few levels played, the saves damaged, and then the game must start and play on them.
+Json PlayOnDamagedSaves(PlaytestOptions options, SaveDamage damage) {
+    const TemporaryFolder saves;
+    options.DataFolder = saves.Path();
+    RandomSource dice(options.Seed);
+    {
+        Playtest game(options);
+        Player(game).Play(3);
+    }
+    int damaged = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(saves.Path())) {
+        if (!SaveDatabase::IsSaveFile(entry.path()) || dice.Value() < 0.3f) continue;
+        Damage(entry.path(), damage, dice);
+        ++damaged;
+    }
+    Playtest game(options);
+    Player(game).Play(2);
+    game.Restart();
+    Player(game).Play(1);
+    return {{"damaged", damaged}, {"errors", game.Errors()}};
+}
+
+// ---- Content ----
+
+bool IsText(const fs::path& file) {
+    return file.extension() != ".png";
+}
+
+/// One small change of the kind that a slip of the hand makes, or a bad merge.
+std::string Mutate(std::string text, RandomSource& dice, std::string& what) {
+    std::vector<std::size_t> lineStarts{0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && i + 1 < text.size()) lineStarts.push_back(i + 1);
+    }
+    const std::size_t line = lineStarts[dice.Range(0, static_cast<int>(lineStarts.size()))];
+    const std::size_t lineEnd = std::min(text.find('\n', line), text.size());
+    const std::string lineText = text.substr(line, lineEnd - line);
+    const std::size_t anywhere = dice.Range(0, static_cast<int>(text.size()) + 1);
+    switch (dice.Range(0, 6)) {
+        case 0: what = "a line deleted"; return text.erase(line, lineEnd - line + 1);
+        case 1: what = "a line doubled"; return text.insert(line, lineText + "\n");
+        case 2: {
+            static constexpr std::array Characters{':', '[', ']', '{', '}', '-', '#', '"', '\'', '\t', ',', 'x', '&'};
+            what = "a character added";
+            return text.insert(anywhere, 1, Characters[dice.Range(0, static_cast<int>(Characters.size()))]);
+        }
+        case 3: what = "cut short"; return text.substr(0, anywhere);
+        case 4: {
+            static const std::regex Number(R"(-?\d+(\.\d+)?)");
+            static constexpr std::array Absurd{"-1", "0", "1e30", "-1e30", "nan", "99999999999", "-0.0001"};
+            std::smatch found;
+            what = "a number made absurd";
+            if (!std::regex_search(lineText, found, Number)) return text.insert(anywhere, "0");
+            return text.replace(line + found.position(), found.length(), Absurd[dice.Range(0, Absurd.size())]);
+        }
+        default: what = "a character dropped"; return anywhere < text.size() ? text.erase(anywhere, 1) : text;
+    }
+}
+
+bool NamesFileAndLine(const std::string& message) {
+    static const std::regex FileAndLine(R"(^\S+\.\w+:\d+: \S)");
+    return std::regex_search(message, FileAndLine);
+}
+
+/// A copy of the content with one file changed. The game must refuse it with the file and line, or play on it.
+Json PlayOnMutatedContent(PlaytestOptions options) {
+    RandomSource dice(options.Seed);
+    const TemporaryFolder copy;
+    const fs::path assets = copy.Path() / "assets";
+    fs::copy(DefaultAssetsFolder(), assets, fs::copy_options::recursive);
+    std::vector<fs::path> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
+        if (entry.is_regular_file() && IsText(entry.path())) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    const fs::path& file = files[dice.Range(0, static_cast<int>(files.size()))];
+    std::string what;
+    std::ofstream(file, std::ios::binary) << Mutate(ReadWholeFile(file), dice, what);
+    options.AssetsFolder = assets;
+
+    const std::string changed = fs::relative(file, assets).string() + ", " + what;
+    const auto named = [&](const std::string& message) {
+        if (!NamesFileAndLine(message)) throw PlaytestFailure(fmt::format("{}: {}", changed, message));
+        return "refused with its file and line";
+    };
+    std::optional<Playtest> game;
+    try {
+        game.emplace(options);
+        Player(*game).Play(1);
+    } catch (const ContentError& error) {
+        return {{"outcome", named(error.what())}};
+    } catch (const PlaytestFailure&) {
+        // Content that is wrong without being malformed may leave a level that no one can finish.
+        if (!game || game->Errors().empty()) return {{"outcome", "played on until the driver's player was stuck"}};
+    }
+    if (game->Errors().empty()) return {{"outcome", "played"}};
+    return {{"outcome", named(game->Errors().front())}};
+}
+
+}  // namespace
+
+void SoakDamage(Soak& soak) {
+    const int seeds = soak.SeedCount(10);
+    std::vector<Trial> trials;
+    for (const SaveDamage damage : SaveDamages) {
+        for (int seed = 1; seed <= seeds; ++seed) {
+            trials.push_back(
+                {fmt::format("saves {}, seed {}", NameOf(damage), seed),
+                 [&, damage, options = soak.GameOptions(seed)] { return PlayOnDamagedSaves(options, damage); }});
+        }
+    }
+    const std::vector<Json> played = soak.Play(trials);
+    std::size_t messages = 0;
+    for (const Json& result : played) messages += result["errors"].size();
+    soak.Check(
+        played.size() == trials.size(),
+        fmt::format("on saves truncated, overwritten with noise or holding absurd values, {} of {} games started "
+                    "and played, logging {} errors",
+                    played.size(), trials.size(), messages));
+
+    trials.clear();
+    const int mutations = soak.SeedCount(200);
+    for (int seed = 1; seed <= mutations; ++seed) {
+        trials.push_back({fmt::format("content mutated, seed {}", seed),
+                          [&, options = soak.GameOptions(seed)] { return PlayOnMutatedContent(options); }, 300});
+    }
+    std::map<std::string, int> outcomes;
+    const std::vector<Json> mutated = soak.Play(trials);
+    for (const Json& result : mutated) ++outcomes[result["outcome"]];
+    for (const auto& [outcome, count] : outcomes) fmt::print("{:>6}  {}\n", count, outcome);
+    soak.Check(std::ssize(mutated) == mutations,
+               fmt::format("{} of {} games on content mutated at random were refused with the file and line or "
+                           "played, never a crash or a hang",
+                           mutated.size(), mutations));
+}
+
+}  // namespace knockabout

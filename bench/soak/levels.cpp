@@ -1,0 +1,75 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/core/event.h"
+#include "engine/physics/physics_world.h"
+#include "engine/scene/scene.h"
+#include "playtest/player.h"
+#include "soak/runs.h"
+#include "soak/soak.h"
+
+namespace knockabout {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int Levels = 300;
+constexpr int Stretch = 100;
+
+struct Holdings {
+    const char* Name;
+    double (*Measure)();
+    /// How much the last stretch may hold over the one before, for what an allocator keeps back.
+    double Slack;
+};
+
+constexpr std::array Watched{
+    Holdings{"objects", [] { return double(App().GetScene().ObjectCount()); }, 0},
+    Holdings{"listeners", [] { return double(EventBase::TotalListeners()); }, 0},
+    Holdings{"bodies", [] { return double(App().Physics().BodyCount()); }, 0},
+    Holdings{"MiB", &ResidentMebibytes, 4},
+};
+
+/// Level after level in one game, back at the menu after each: the most of everything held in each stretch.
+Json PlayInARow(const PlaytestOptions& options) {
+    Playtest game(options);
+    Player player(game);
+    Json stretches = Json::array();
+    std::array<double, Watched.size()> most{};
+    for (int played = 1; played <= Levels; ++played) {
+        player.Play(1);
+        for (std::size_t i = 0; i < Watched.size(); ++i) most[i] = std::max(most[i], Watched[i].Measure());
+        if (played % Stretch > 0) continue;
+        Json stretch;
+        for (std::size_t i = 0; i < Watched.size(); ++i) stretch[Watched[i].Name] = std::exchange(most[i], 0);
+        stretches.push_back(stretch);
+    }
+    RequireNoErrors(game);
+    return stretches;
+}
+
+}  // namespace
+
+void SoakLevels(Soak& soak) {
+    const std::vector<Json> results =
+        soak.Play({{"levels in a row", [&] { return PlayInARow(soak.GameOptions(1)); }, 7200}});
+    if (results.empty()) return;
+    const Json& stretches = results.front();
+    fmt::print("{:<12}", "levels");
+    for (const Holdings& holdings : Watched) fmt::print("{:>11}", holdings.Name);
+    fmt::print("\n");
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+        fmt::print("{:<12}", fmt::format("{}-{}", i * Stretch + 1, (i + 1) * Stretch));
+        for (const Holdings& holdings : Watched) fmt::print("{:>11.0f}", stretches[i][holdings.Name].get<double>());
+        fmt::print("\n");
+    }
+    for (const Holdings& holdings : Watched) {
+        const double before = stretches[stretches.size() - 2][holdings.Name];
+        const double last = stretches.back()[holdings.Name];
+        soak.Check(last <= before + holdings.Slack,
+                   fmt::format("over {} levels in a row the most {} held levels off: {:.0f}, then {:.0f}", Levels,
+                               holdings.Name, before, last));
+    }
+}
+
+}  // namespace knockabout
