@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "debugmenu/ui_elements.h"
+#include "engine/core/enums.h"
 #include "engine/fields/fields.h"
 
 namespace knockabout::Marketing {
@@ -14,6 +15,13 @@ void UiElementsContainer::UiElementInfo::Describe(Fields<UiElementInfo>& fields)
 
 void UiElementsContainer::Describe(Fields<UiElementsContainer>& fields) {
     fields.Add("elementInfos", &UiElementsContainer::_elementInfos);
+}
+
+void UiElementsContainer::Validate() const {
+    // Switches, numbers and lists: what the rows of the menu are made of.
+    for (const FeatureType kind : {FeatureType::Toggle, FeatureType::IntField, FeatureType::Enum}) {
+        if (!ElementByType(kind)) RefuseField("elementInfos", "has no row for " + std::string(EnumName(kind)));
+    }
 }
 
 const UiElementBase* UiElementsContainer::ElementByType(FeatureType type) const {

@@ -21,6 +21,8 @@ public:
     };
 
     static void Describe(Fields<UiElementsContainer>& fields);
+    /// Refuses a container that lacks a kind of row that the builder declares.
+    void Validate() const override;
 
     /// None for a kind that it does not list.
     const UiElementBase* ElementByType(FeatureType type) const;

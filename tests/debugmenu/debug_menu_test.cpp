@@ -11,6 +11,7 @@
 #include "playtest/playtest.h"
 #include "services/ads/advertisement_manager.h"
 #include "support/log_watch.h"
+#include "support/test_world.h"
 
 namespace knockabout {
 namespace {
@@ -66,6 +67,14 @@ protected:
 TEST(DebugMenuButton, IsNotThereForPlayers) {
     const Playtest game;
     EXPECT_FALSE(FindTarget("DebugMenuButton"));
+}
+
+TEST(DebugMenuRows, AreRefusedWithoutATemplateForEachKindTheyUse) {
+    TestWorld world;
+    const std::string container =
+        "type: UiElementsContainer\nelementInfos: [{type: Toggle, uiElement: DebugMenu/ToggleRow}, "
+        "{type: IntField, uiElement: DebugMenu/FieldRow}, {type: StringField, uiElement: DebugMenu/FieldRow}]";
+    EXPECT_THAT(world.Refusal(container, ".asset"), testing::HasSubstr("has no row for Enum"));
 }
 
 TEST_F(DebugMenu, TheButtonIsDraggedWithoutOpeningAndStillWorksUnseen) {
@@ -144,7 +153,7 @@ TEST_P(DebugMenuAtAnyMoment, ChoosingALevelOrAPartLeavesAPlayableGame) {
     if (moment == "Attaching") _game.Tap(Targets().back().Name);
     if (moment.ends_with("Shop")) _game.Run("tap " + moment + "\nwait 1");
     if (moment == "Curtain") player.ReturnToMenu();
-    if (moment == "SlowMotion" || moment == "Finish") player.EnterFight();
+    if (moment == "Fight" || moment == "SlowMotion" || moment == "Finish") player.EnterFight();
     if (moment == "SlowMotion") _game.Until([] { return App().Time().Scale() < 0.9f; }, "slow motion", 120);
     if (moment == "Finish") player.ReachFinishScreen();
     if (moment == "Curtain") {
@@ -166,8 +175,8 @@ TEST_P(DebugMenuAtAnyMoment, ChoosingALevelOrAPartLeavesAPlayableGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DebugMenuAtAnyMoment,
-                         testing::Values("Conveyor", "Attaching", "SetsShop", "FatalityShop", "Curtain", "SlowMotion",
-                                         "Finish"),
+                         testing::Values("Conveyor", "Attaching", "SetsShop", "FatalityShop", "Curtain", "Fight",
+                                         "SlowMotion", "Finish"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
