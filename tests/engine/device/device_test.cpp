@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -38,7 +39,7 @@ TEST(Http, RefusesLocalFilesAndEndlessAnswers) {
     const LoopbackServer server(200, std::string(2000, 'x'));
     HttpClient client;
     client.SetLimits({.MaxBytes = 1000});
-    for (const std::string& url : {server.Url(), std::string("file://") + __FILE__}) {
+    for (const std::string& url : {server.Url(), "file://" + std::filesystem::absolute(__FILE__).string()}) {
         HttpRequest request = client.Get(url);
         while (!request.Poll()) std::this_thread::yield();
         EXPECT_EQ(request.Text(), "");
