@@ -53,9 +53,12 @@ TEST_P(BalancerAtFrameRate, DraggedItWalksEitherWayOnAlternatingStepsWhicheverWa
                    ragdoll.Part(Ragdoll::FootL).Owner().Position().z;
         };
 
-        for (const float way : {-1.0f, 1.0f}) {
-            SCOPED_TRACE(fmt::format("facing {}, dragged {}", side, way));
-            ring.Drag({way * 40, 0});
+        // A finger held still where it landed pushes toward +Z.
+        for (const float drag : {-1.0f, 0.0f, 1.0f}) {
+            SCOPED_TRACE(fmt::format("facing {}, dragged {}", side, drag));
+            const float way = drag < 0 ? -1.0f : 1.0f;
+            if (drag == 0) ring.LetGo();
+            ring.Drag({drag * 40, 0});
             ring.Run(1);
             const float start = Ring::Center(ring.Player()).z;
             int passes = 0;
