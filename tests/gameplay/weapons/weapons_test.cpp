@@ -137,6 +137,19 @@ TEST_F(ShootingRange, EveryBulletPassesItsOwnSideAndHitsTheEnemyOnceAtThirtyFram
     EXPECT_EQ(Hero->GetHealthComponent().CurrentHealth(), Hero->GetHealthComponent().CurrentStartHealth());
 }
 
+TEST_F(ShootingRange, NoBulletSlipsThroughAThinWallAtThirtyFrames) {
+    World.SetFrameRate(30);
+    World.Spawn("position: [0, 9, 3]\nBoxCollider: {size: [1, 1, 0.01]}");
+    for (const char* bullet : {"Bullet", "MinigunBullet", "Pellet"}) {
+        // From every part of a frame's flight away.
+        for (float lead = 0; lead < 0.5f; lead += 0.05f) {
+            const Ref<BulletBase> shot = &Fire(bullet, OverTheirHeads + Axis::Forward * (2 - lead));
+            World.Run(0.3f);
+            EXPECT_FALSE(shot) << bullet << " from " << lead;
+        }
+    }
+}
+
 TEST_F(ShootingRange, ABulletBreaksACrateAndEndsThere) {
     const SceneObject& crate = World.Spawn("base: Props/Crate\nposition: [5, 0, 2]");
     const Ref<BulletBase> bullet = &Fire("Bullet", {5, 0.4f, 0});
