@@ -28,19 +28,26 @@ void CommonInputReader::Describe(Fields<CommonInputReader>& fields) {
 }
 
 void CommonInputReader::Initialize() {
+    ++_users;
     EventsManager::Instance().Subscribe(_downEventKey, this, false);
     EventsManager::Instance().Subscribe(_upEventKey, this, false);
 
-    // The finger may have been lifted while nobody was listening.
-    const Touch* touch = FindTouch(_currentState.TouchId);
-    if (!touch || touch->IsLifted()) _currentState.IsDrag = false;
+    // The finger may have been lifted while the reader was switched off.
+    ForgetLiftedFinger();
     if (_currentState.IsDrag) OnPointerDownEvent.Raise(_currentState.SourceInputPosition);
 }
 
 void CommonInputReader::Dispose() {
+    _users = std::max(_users - 1, 0);
     EventsManager::Instance().Unsubscribe(_downEventKey, this);
     EventsManager::Instance().Unsubscribe(_upEventKey, this);
     PointerUp();
+}
+
+void CommonInputReader::OnFrame() {
+    // Without users no pointer-up comes, so the reader looks for it itself. Seen at once, the lift cannot be taken for
+    // a later press of a finger with the same id, such as the mouse's.
+    if (_users == 0) ForgetLiftedFinger();
 }
 
 void CommonInputReader::OnEvent(const std::string& eventKey, const EventParameters& /*pars*/) {
@@ -80,6 +87,11 @@ void CommonInputReader::PointerUp() {
     }
     _currentState.IsDrag = false;
     OnPointerUpEvent.Raise();
+}
+
+void CommonInputReader::ForgetLiftedFinger() {
+    const Touch* touch = FindTouch(_currentState.TouchId);
+    if (!touch || touch->IsLifted()) _currentState.IsDrag = false;
 }
 
 void CommonInputReader::ApplyTouch(const Touch& touch) {

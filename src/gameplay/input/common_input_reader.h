@@ -44,6 +44,7 @@ public:
 
     /// A drag whose finger is still down is announced again. Each call subscribes once more.
     void Initialize() override;
+    /// A drag whose finger is still down outlives it, but ends when that finger lifts even though nobody listens.
     void Dispose() override;
     void OnEvent(const std::string& eventKey, const EventParameters& pars) override;
 
@@ -53,6 +54,7 @@ public:
     void RememberState() { _savedState = _currentState; }
     void ApplyState() { _currentState = _savedState; }
 
+    void OnFrame() override;
     void OnPhysicsStep() override;
 
 private:
@@ -60,6 +62,7 @@ private:
     void PointerUp();
     void ApplyTouch(const Touch& touch);
     void RefreshPosition();
+    void ForgetLiftedFinger();
 
     std::string _downEventKey;
     std::string _upEventKey;
@@ -69,6 +72,8 @@ private:
     InputReaderState _currentState;
     InputReaderState _savedState;
     Vector2 _mousePosition{0};
+    /// Initialisations not yet disposed of.
+    int _users = 0;
 };
 
 }  // namespace knockabout

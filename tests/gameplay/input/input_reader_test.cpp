@@ -93,6 +93,14 @@ TEST_F(InputReader, ResumesAHeldDragButNotOneThatEndedWhileItWasDisposed) {
     EXPECT_FALSE(Reader->IsDrag());
     Press(0, 250);
     EXPECT_THAT(Heard, ElementsAre("down 100", "down 100", "down 250"));
+
+    // The mouse is always the same finger, but a press that nobody heard is not the drag that was held.
+    Reader->Dispose();
+    Lift(0);
+    Press(0, 300);
+    Reader->Initialize();
+    EXPECT_FALSE(Reader->IsDrag());
+    EXPECT_THAT(Heard, ElementsAre("down 100", "down 100", "down 250"));
 }
 
 }  // namespace
