@@ -56,7 +56,8 @@ void CommonLevelsManager::Initialize() {
 
 void CommonLevelsManager::SaveData() {
     if (!_currentLevel || _currentLevel->CurrentState() != CommonLevelState::Started) return;
-    StatisticsManager::Instance().SetLastStartedLevelInfo({WholePlayTime(), _currentLevel->Progress()});
+    _currentLevelProgressInfo = {WholePlayTime(), _currentLevel->Progress()};
+    StatisticsManager::Instance().SetLastStartedLevelInfo(_currentLevelProgressInfo);
 }
 
 void CommonLevelsManager::CreateLevel(CommonCreateLevelInfo createLevelInfo) {
@@ -83,6 +84,7 @@ void CommonLevelsManager::RestartLevel() {
 }
 
 void CommonLevelsManager::StartLevel() {
+    _currentLevelProgressInfo = LastCommonLevelSavedProgressInfo::Start;
     StatisticsManager& statistics = StatisticsManager::Instance();
     statistics.SetStartedLevelsCount(OneMore(statistics.StartedLevelsCount()));
 

@@ -69,6 +69,8 @@ private:
     const CommonLevelInfo* _currentLevelInfo = nullptr;
     const CommonLocationInfo* _currentLocationInfo = nullptr;
     CurrentLevelAnalyticsInfo _currentLevelAnalytics;
+    // The running level's play time and progress, as last recorded.
+    LastCommonLevelSavedProgressInfo _currentLevelProgressInfo = LastCommonLevelSavedProgressInfo::Empty;
     int _completeLevelTime = 0;
 };
 

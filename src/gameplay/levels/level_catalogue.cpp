@@ -25,6 +25,11 @@ const CommonLevel* CommonLevelInfo::LevelTemplate() const {
     return root ? root->GetComponent<CommonLevel>() : nullptr;
 }
 
+void CommonLevelInfo::Refresh(int number, bool /*isForce*/) {
+    Number = number;
+    if (!LevelTemplateAsset.IsEmpty()) _lastGuid = LevelTemplateAsset.AssetGuid();
+}
+
 void ReadValue(const ContentValue& content, CommonLevelInfo& level) {
     ReadValue(content, level.LevelTemplateAsset);
 }

@@ -23,7 +23,8 @@ struct CommonLevelInfo {
     const CommonLevel* LevelTemplate() const;
     /// Lets go of the template.
     void Dispose() const { LevelTemplateAsset.Unload(); }
-    void Refresh(int number, bool /*isForce*/) { Number = number; }
+    /// Numbers it, and notes which template it links to now.
+    void Refresh(int number, bool isForce);
 
     /// From 1, over the whole catalogue.
     int Number = 0;
@@ -31,6 +32,9 @@ struct CommonLevelInfo {
     std::string Name;
     std::string Type = LevelTypes::Normal;
     AssetLink LevelTemplateAsset;
+
+private:
+    std::string _lastGuid;
 };
 
 void ReadValue(const ContentValue& content, CommonLevelInfo& level);
