@@ -67,7 +67,9 @@ void WorldObjectMarker::SetPosition(float factor) {
 }
 
 void WorldObjectMarker::RotateTowardsTarget(Vector2 direction) {
-    _arrowPoint->SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(direction.y, direction.x))});
+    float angle = glm::degrees(std::atan2(direction.y, direction.x));
+    if (angle < 0) angle += 360;
+    _arrowPoint->SetLocalEulerAngles({0, 0, angle});
 }
 
 }  // namespace knockabout
