@@ -129,9 +129,11 @@ void MenuGameStateEntity::SetupPanel() {
 
 void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState prevState) {
     _factoryEnvironment->SetState(currentState, prevState);
-    if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>())
-        shop->OnSectionButtonSelected.RemoveAll(this);
-    if (prevState == MenuState::FatalityShop) SwitchFatalityState(false);
+    if (prevState == MenuState::SetsShop || prevState == MenuState::FatalityShop) {
+        if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>())
+            shop->OnSectionButtonSelected.RemoveAll(this);
+        if (prevState == MenuState::FatalityShop) SwitchFatalityState(false);
+    }
 
     const auto view = std::ranges::find(_stateInfos, currentState, &StateInfo::MenuState);
     if (view != _stateInfos.end()) {

@@ -139,10 +139,15 @@ TEST_F(Skins, ANewSetTakesTheWigOffButTheSameSetDoesNot) {
 TEST_F(Skins, BrokenListsAreFoundOut) {
     EXPECT_NE(_world.Refusal("SetsSkinResourceHandler: {availableSkins: [plain]}").find("defaultSkins"),
               std::string::npos);
-    EXPECT_NE(
-        _world.Refusal("SetsSkinResourceHandler: {defaultSkins: [plain], availableProgressSkins: [first, Viking]}")
-            .find("No setup progress info in progress skin Viking"),
-        std::string::npos);
+    AddSet("free", "{type: PercentProgress, value: 0}");
+    for (const std::string unfillable : {"Viking", "free"}) {
+        EXPECT_NE(_world
+                      .Refusal(fmt::format(
+                          "SetsSkinResourceHandler: {{defaultSkins: [plain], availableProgressSkins: [first, {}]}}",
+                          unfillable))
+                      .find("No setup progress info in progress skin " + unfillable),
+                  std::string::npos);
+    }
 
     _world
         .Spawn<SetsSkinResourceHandler>(R"(
