@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
 #include "metagame/resources/currencies.h"
+#include "metagame/resources/resource_handler_creator.h"
 #include "metagame/rewards/currency_reward_so.h"
 #include "support/test_world.h"
 
@@ -60,6 +62,17 @@ TEST_F(Currency, AQuietRewardIsSavedAtOnceAndAnnouncedLater) {
 
     Coins().RefreshBalance(50);
     EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{75, 50}}));
+}
+
+TEST(ResourceHandlers, AHandlerMadeOnTheSharedObjectIsMadeOnceAndOutlivesTheScene) {
+    TestWorld world;
+    const Ref<KeysCurrencyHandler> keys = &ResourceHandlerCreator::GetHandler<KeysCurrencyHandler>();
+    EXPECT_EQ(keys->Owner().Name(), "ResourceHandlers");
+
+    world.GetScene().Replace(world.Template("{}"));
+    world.Step();
+    ASSERT_TRUE(keys);
+    EXPECT_EQ(&ResourceHandlerCreator::GetHandler<KeysCurrencyHandler>(), keys.Get());
 }
 
 }  // namespace
