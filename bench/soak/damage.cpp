@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <regex>
 
 #include "app/build_info.h"
@@ -11,6 +10,7 @@
 #include "soak/runs.h"
 #include "soak/soak.h"
 #include "support/child_process.h"
+#include "support/log_tap.h"
 
 namespace knockabout {
 namespace fs = std::filesystem;
@@ -100,24 +100,28 @@ std::string Mutate(std::string text, RandomSource& dice, std::string& what) {
     const std::size_t lineEnd = std::min(text.find('\n', line), text.size());
     const std::string lineText = text.substr(line, lineEnd - line);
     const std::size_t anywhere = dice.Range(0, static_cast<int>(text.size()) + 1);
-    switch (dice.Range(0, 6)) {
-        case 0: what = "a line deleted"; return text.erase(line, lineEnd - line + 1);
-        case 1: what = "a line doubled"; return text.insert(line, lineText + "\n");
+    const int choice = dice.Range(0, 6);
+    const std::size_t place = choice == 2 || choice == 3 || choice == 5 ? anywhere : line;
+    const auto lineOf = [&](std::size_t offset) { return 1 + std::count(text.begin(), text.begin() + offset, '\n'); };
+    what = fmt::format("line {}: ", lineOf(std::min(place, text.size())));
+    switch (choice) {
+        case 0: what += "a line deleted"; return text.erase(line, lineEnd - line + 1);
+        case 1: what += "a line doubled"; return text.insert(line, lineText + "\n");
         case 2: {
             static constexpr std::array Characters{':', '[', ']', '{', '}', '-', '#', '"', '\'', '\t', ',', 'x', '&'};
-            what = "a character added";
+            what += "a character added";
             return text.insert(anywhere, 1, Characters[dice.Range(0, static_cast<int>(Characters.size()))]);
         }
-        case 3: what = "cut short"; return text.substr(0, anywhere);
+        case 3: what += "cut short"; return text.substr(0, anywhere);
         case 4: {
             static const std::regex Number(R"(-?\d+(\.\d+)?)");
             static constexpr std::array Absurd{"-1", "0", "1e30", "-1e30", "nan", "99999999999", "-0.0001"};
             std::smatch found;
-            what = "a number made absurd";
+            what += "a number made absurd";
             if (!std::regex_search(lineText, found, Number)) return text.insert(anywhere, "0");
             return text.replace(line + found.position(), found.length(), Absurd[dice.Range(0, Absurd.size())]);
         }
-        default: what = "a character dropped"; return anywhere < text.size() ? text.erase(anywhere, 1) : text;
+        default: what += "a character dropped"; return anywhere < text.size() ? text.erase(anywhere, 1) : text;
     }
 }
 
@@ -139,26 +143,34 @@ Json PlayOnMutatedContent(PlaytestOptions options) {
     std::ranges::sort(files);
     const fs::path& file = files[dice.Range(0, static_cast<int>(files.size()))];
     std::string what;
-    std::ofstream(file, std::ios::binary) << Mutate(ReadWholeFile(file), dice, what);
+    const std::string mutated = Mutate(ReadWholeFile(file), dice, what);
+    std::ofstream(file, std::ios::binary) << mutated;
     options.AssetsFolder = assets;
 
     const std::string changed = fs::relative(file, assets).string() + ", " + what;
-    const auto named = [&](const std::string& message) {
+    // The first error must say where the trouble is; whatever follows from it may not know.
+    std::vector<std::string> errors;
+    const LogTap tap([&](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Error) errors.emplace_back(message);
+    });
+    const auto refused = [&](const std::string& message) -> Json {
         if (!NamesFileAndLine(message)) throw PlaytestFailure(fmt::format("{}: {}", changed, message));
-        return "refused with its file and line";
+        return {{"outcome", "refused with its file and line"}};
     };
-    std::optional<Playtest> game;
     try {
-        game.emplace(options);
-        Player(*game).Play(1);
+        Playtest game(options);
+        Player(game).Play(1);
     } catch (const ContentError& error) {
-        return {{"outcome", named(error.what())}};
-    } catch (const PlaytestFailure&) {
-        // Content that is wrong without being malformed may leave a level that no one can finish.
-        if (!game || game->Errors().empty()) return {{"outcome", "played on until the driver's player was stuck"}};
+        if (errors.empty()) return refused(error.what());
+    } catch (const std::exception& failure) {
+        if (errors.empty()) {
+            // Content that is wrong without being malformed may leave a level that no one can finish.
+            if (dynamic_cast<const PlaytestFailure*>(&failure))
+                return {{"outcome", "played until the player was stuck"}};
+            throw PlaytestFailure(fmt::format("{}: {}", changed, failure.what()));
+        }
     }
-    if (game->Errors().empty()) return {{"outcome", "played"}};
-    return {{"outcome", named(game->Errors().front())}};
+    return errors.empty() ? Json{{"outcome", "played"}} : refused(errors.front());
 }
 
 }  // namespace

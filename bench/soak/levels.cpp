@@ -30,20 +30,29 @@ constexpr std::array Watched{
     Holdings{"MiB", &ResidentMebibytes, 4},
 };
 
-/// Level after level in one game, back at the menu after each: the most of everything held in each stretch.
+/// Level after level in one game: the most of everything held in each stretch, looked at now and then in the fights
+/// and the menus alike.
 Json PlayInARow(const PlaytestOptions& options) {
+    constexpr int Every = 30;
     Playtest game(options);
     Player player(game);
-    Json stretches = Json::array();
     std::array<double, Watched.size()> most{};
+    const auto look = [&] {
+        for (std::size_t i = 0; i < Watched.size(); ++i) most[i] = std::max(most[i], Watched[i].Measure());
+    };
+    game.CallAfterEveryFrame([&, frame = 0]() mutable {
+        if (++frame % Every == 0) look();
+    });
+    Json stretches = Json::array();
     for (int played = 1; played <= Levels; ++played) {
         player.Play(1);
-        for (std::size_t i = 0; i < Watched.size(); ++i) most[i] = std::max(most[i], Watched[i].Measure());
+        look();
         if (played % Stretch > 0) continue;
         Json stretch;
         for (std::size_t i = 0; i < Watched.size(); ++i) stretch[Watched[i].Name] = std::exchange(most[i], 0);
         stretches.push_back(stretch);
     }
+    game.CallAfterEveryFrame({});
     RequireNoErrors(game);
     return stretches;
 }

@@ -47,7 +47,10 @@ std::string ContentFiles::Read(const std::string& file) const {
 const ContentNode& ContentFiles::Parse(const std::string& file) {
     const auto parsed = _parsed.find(file);
     if (parsed != _parsed.end()) return parsed->second;
-    return _parsed.emplace(file, ParseContent(Read(file), std::string(NameOf(file)))).first->second;
+    ContentNode root = ParseContent(Read(file), std::string(NameOf(file)));
+    // Nothing in the game is made of nothing: an empty file is one that was cut short or never written.
+    if (root.Form == ContentNode::Kind::Null) throw ContentError(root.Location, "", "is empty");
+    return _parsed.emplace(file, std::move(root)).first->second;
 }
 
 std::string_view ContentFiles::ExtensionOf(std::string_view file) {

@@ -188,6 +188,8 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"Dog: {breed: Still}", "Still.asset:2: speed: must be above 0"},  // Nothing half-loaded is left behind.
         {"children: &all [*all]", "Fixture.template:1: an anchor cannot contain itself"},
         {"children: [{name: A}", "Fixture.template:1: expected a key; is a bracket open?"},
+        {"", "Fixture.template:1: is empty"},
+        {"# Cut short\n", "Fixture.template:1: is empty"},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(_world.Refusal(text), message) << text;
 }
