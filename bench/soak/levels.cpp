@@ -21,32 +21,35 @@ struct Holdings {
     double (*Measure)();
     /// How much the last stretch may hold over the one before, for what an allocator keeps back.
     double Slack;
+    /// Counted at the menu, where each level leaves the game as it found it, or also in the fights.
+    bool IsCountedInFights;
 };
 
 constexpr std::array Watched{
-    Holdings{"objects", [] { return double(App().GetScene().ObjectCount()); }, 0},
-    Holdings{"listeners", [] { return double(EventBase::TotalListeners()); }, 0},
-    Holdings{"bodies", [] { return double(App().Physics().BodyCount()); }, 0},
-    Holdings{"MiB", &ResidentMebibytes, 4},
+    Holdings{"objects", [] { return double(App().GetScene().ObjectCount()); }, 0, false},
+    Holdings{"listeners", [] { return double(EventBase::TotalListeners()); }, 0, false},
+    Holdings{"bodies", [] { return double(App().Physics().BodyCount()); }, 0, false},
+    Holdings{"MiB", &ResidentMebibytes, 4, true},
 };
 
-/// Level after level in one game: the most of everything held in each stretch, looked at now and then in the fights
-/// and the menus alike.
+/// Level after level in one game: the most of everything held in each stretch.
 Json PlayInARow(const PlaytestOptions& options) {
     constexpr int Every = 30;
     Playtest game(options);
     Player player(game);
     std::array<double, Watched.size()> most{};
-    const auto look = [&] {
-        for (std::size_t i = 0; i < Watched.size(); ++i) most[i] = std::max(most[i], Watched[i].Measure());
+    const auto look = [&](bool isInFight) {
+        for (std::size_t i = 0; i < Watched.size(); ++i) {
+            if (!isInFight || Watched[i].IsCountedInFights) most[i] = std::max(most[i], Watched[i].Measure());
+        }
     };
     game.CallAfterEveryFrame([&, frame = 0]() mutable {
-        if (++frame % Every == 0) look();
+        if (++frame % Every == 0) look(true);
     });
     Json stretches = Json::array();
     for (int played = 1; played <= Levels; ++played) {
         player.Play(1);
-        look();
+        look(false);
         if (played % Stretch > 0) continue;
         Json stretch;
         for (std::size_t i = 0; i < Watched.size(); ++i) stretch[Watched[i].Name] = std::exchange(most[i], 0);
