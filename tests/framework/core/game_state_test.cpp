@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/core/states/game_container.h"
 #include "framework/core/states/game_state_entity.h"
 #include "framework/ui/switchable/game_state_switchable_controller.h"
+#include "gameplay/camera/camera_controller.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -11,8 +13,21 @@ using enum GameState;
 
 class Lobby final : public GameStateEntity<Lobby> {};
 
+/// A container whose camera rig stands in the scene.
+class Stage final : public GameContainer {
+public:
+    static void Describe(Fields<Stage>& fields) { fields.Add("rig", &Stage::_rig); }
+    CameraController* GetCameraController() const override { return _rig; }
+
+private:
+    Ref<CameraController> _rig;
+};
+
 struct GameStates : testing::Test {
-    TestWorld World{[](TypeRegistry& types) { types.Add<Lobby>(); }};
+    TestWorld World{[](TypeRegistry& types) {
+        types.Add<Lobby>();
+        types.Add<Stage>();
+    }};
     GameStateManager& States = GameStateManager::Instance();
 };
 
@@ -41,6 +56,25 @@ children: [{name: Lobby, Lobby: {gameState: Menu, stateObject: Room, cameraType:
     EXPECT_TRUE(room->IsActive());
     States.SetGameState(Game);
     EXPECT_FALSE(room->IsActive());
+}
+
+TEST_F(GameStates, AShownEntityAimsTheCameraAndGivesItBackWhenItHides) {
+    const SceneObject& root = World.Spawn(R"(
+children:
+  - {name: Hero}
+  - {name: Spot}
+  - {name: Rig, Camera: {}, CameraController: {defaultCameraType: Far, defaultTarget: Hero, cameraInfos: [{type: Far}, {type: Near}]}}
+  - {name: GameContainer, Stage: {rig: Rig}}
+  - {name: Lobby, Lobby: {gameState: Game, cameraType: Near, cameraPoint: Spot}})");
+    const CameraController& rig = *root.Find("Rig")->GetComponent<CameraController>();
+    Lobby::Instance().DummyCall();
+    States.SetGameState(Game);
+    World.Step();
+    EXPECT_EQ(rig.CurrentCameraInfo()->Type, "Near");
+    EXPECT_EQ(rig.CurrentTarget(), root.Find("Spot"));
+    States.SetGameState(Finish);
+    EXPECT_EQ(rig.CurrentTarget(), root.Find("Hero"));
+    EXPECT_EQ(rig.CurrentCameraInfo()->Type, "Near");
 }
 
 TEST_F(GameStates, PartsOfAScreenFollowTheStateWhileItIsShown) {

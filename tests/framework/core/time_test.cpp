@@ -79,7 +79,7 @@ TEST_F(Timing, ThePhysicsStepFollowsTheScaleAndSurvivesZero) {
 }
 
 TEST_F(Timing, AnImmediateChangeAnnouncesItselfAndThenLandsTheRunningOne) {
-    Clock.OnDefaultTimeScaleSet.Add(Note('d'));
+    Clock.OnDefaultTimeScaleSet.Add([&] { Notes += Clock.CurrentValue() < 1 ? 'd' : '?'; });
     Clock.SetDefault(0, Note('1'));
     World.Step();
     Clock.SetTimeScale(TimeChangeInfo::DefaultSlowMo(), [&] { Notes += Clock.CurrentValue() == 0.05f ? 's' : '?'; });
