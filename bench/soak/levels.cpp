@@ -4,6 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/scene.h"
+#include "framework/core/pools/pool_manager.h"
 #include "playtest/player.h"
 #include "soak/runs.h"
 #include "soak/soak.h"
@@ -19,16 +20,29 @@ constexpr int Stretch = 100;
 struct Holdings {
     const char* Name;
     double (*Measure)();
-    /// How much the last stretch may hold over the one before, for what an allocator keeps back.
+    /// How much the last stretch may hold over the one before: a leak of one a level would add a hundred.
     double Slack;
     /// Counted at the menu, where each level leaves the game as it found it, or also in the fights.
     bool IsCountedInFights;
 };
 
+int CountTree(const SceneObject& object) {
+    int count = 1;
+    for (const SceneObject* child : object.Children()) count += CountTree(*child);
+    return count;
+}
+
+/// What waits in the pools follows the busiest moment so far, not the number of levels played, so it is left out.
+double UnpooledObjects() {
+    return App().GetScene().ObjectCount() - CountTree(PoolManager::Instance().Owner());
+}
+
 constexpr std::array Watched{
-    Holdings{"objects", [] { return double(App().GetScene().ObjectCount()); }, 0, false},
+    // Some of the parts that the conveyor deals are made of more pieces than others.
+    Holdings{"objects", &UnpooledObjects, 10, false},
     Holdings{"listeners", [] { return double(EventBase::TotalListeners()); }, 0, false},
     Holdings{"bodies", [] { return double(App().Physics().BodyCount()); }, 0, false},
+    // What the allocator keeps back.
     Holdings{"MiB", &ResidentMebibytes, 4, true},
 };
 
