@@ -146,6 +146,7 @@ Json Fight(const PlaytestOptions& options) {
 std::vector<float> Column(const std::vector<Json>& results, const char* key) {
     if (results.empty()) return {std::nanf("")};
     std::vector<float> values;
+    values.reserve(results.size());
     for (const Json& result : results) values.push_back(result[key]);
     std::ranges::sort(values);
     return values;

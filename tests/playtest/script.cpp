@@ -70,7 +70,8 @@ Action ParseCommand(const std::string& command, Words& words) {
         if (words.IsAtEnd()) throw ScriptError("a file is missing");
         return [file = words.Rest()](Playtest& game) { game.Shot(file); };
     }
-    if (command == "state") return [](Playtest& game) { std::cout << game.State() << std::endl; };
+    // Flushed, so that another program can hold a dialogue with the driver.
+    if (command == "state") return [](Playtest& game) { std::cout << game.State() << "\n" << std::flush; };
     throw ScriptError("no such command");
 }
 

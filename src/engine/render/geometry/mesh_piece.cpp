@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/fields/fields.h"
 #include "engine/render/geometry/shapes.h"
 #include "engine/render/mesh.h"
