@@ -1,5 +1,7 @@
 #include "gameplay/levels/level.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/fields/fields.h"
 #include "framework/core/time/delay_manager.h"

@@ -1,5 +1,7 @@
 #include "gameplay/screens/fatality_start_screen.h"
 
+#include <algorithm>
+
 #include "engine/fields/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

@@ -1,5 +1,7 @@
 #include "framework/ui/switchable/game_state_switchable_controller.h"
 
+#include <algorithm>
+
 #include "framework/core/states/game_state_manager.h"
 
 namespace knockabout {
