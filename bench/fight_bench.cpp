@@ -32,8 +32,6 @@ public:
         });
     }
 
-    void Restart() { _last = Clock::now(); }
-
     /// Milliseconds, sorted; with the curtain's frames or without.
     std::vector<double> Sorted(bool withCurtain = true) const {
         std::vector<double> times;

@@ -49,8 +49,9 @@ void Damage(const fs::path& file, SaveDamage damage, RandomSource& dice) {
         std::fstream bytes(file, std::ios::binary | std::ios::in | std::ios::out);
         for (int span = dice.Range(1, 6); span > 0; --span) {
             bytes.seekp(dice.Range(0, size));
-            for (int length = dice.Range(1, 200); length > 0; --length)
+            for (int length = dice.Range(1, 200); length > 0; --length) {
                 bytes.put(static_cast<char>(dice.Range(0, 256)));
+            }
         }
     } else {
         SaveDatabase database(file, SaveDatabase::Access::ReadWrite);
@@ -101,6 +102,7 @@ std::string Mutate(std::string text, RandomSource& dice, std::string& what) {
     const std::string lineText = text.substr(line, lineEnd - line);
     const std::size_t anywhere = dice.Range(0, static_cast<int>(text.size()) + 1);
     const int choice = dice.Range(0, 6);
+    // The cases that add, cut or drop a character act anywhere; the others on a whole line.
     const std::size_t place = choice == 2 || choice == 3 || choice == 5 ? anywhere : line;
     const auto lineOf = [&](std::size_t offset) { return 1 + std::count(text.begin(), text.begin() + offset, '\n'); };
     what = fmt::format("line {}: ", lineOf(std::min(place, text.size())));
@@ -165,8 +167,9 @@ Json PlayOnMutatedContent(PlaytestOptions options) {
     } catch (const std::exception& failure) {
         if (errors.empty()) {
             // Content that is wrong without being malformed may leave a level that no one can finish.
-            if (dynamic_cast<const PlaytestFailure*>(&failure))
+            if (dynamic_cast<const PlaytestFailure*>(&failure)) {
                 return {{"outcome", "played until the player was stuck"}};
+            }
             throw PlaytestFailure(fmt::format("{}: {}", changed, failure.what()));
         }
     }

@@ -87,6 +87,7 @@ Json KillAgainAndAgain(PlaytestOptions options) {
         std::fflush(nullptr);
         options.Seed = options.Seed * 31 + 7;
         const pid_t game = fork();
+        if (game < 0) throw PlaytestFailure("Cannot start a game");
         if (game == 0) {
             close(ends[0]);
             PlayUntilKilled(options, ends[1]);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 
 #include "soak/runs.h"
 #include "soak/soak.h"
