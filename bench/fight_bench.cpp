@@ -110,7 +110,7 @@ void BusiestFight(benchmark::State& state) {
     minigun.Use();
     MenuGameStateEntity::Instance().SkipCurrent();
     player.EnterFight();
-    if (HandsResourceHandler::Instance().UsedSkin() != "minigun") return state.SkipWithError("No minigun was offered");
+    if (HandsResourceHandler::Instance().UsedSkin() != "minigun") return state.SkipWithError("The minigun is not worn");
     if (state.range(0)) {
         game.DrawEveryFrame();
         game.Step();  // The window and the shaders, which the game has long had by now.
