@@ -42,26 +42,18 @@ public:
         return times;
     }
 
-    /// The longest frame that the curtain did not hide, and where it was.
-    std::string Worst() const {
-        const Frame* worst = nullptr;
-        for (const Frame& frame : _frames) {
-            if (!frame.IsCovered && (!worst || frame.Milliseconds > worst->Milliseconds)) worst = &frame;
-        }
-        return worst ? fmt::format("worst: {:.1f} ms in {}", worst->Milliseconds, worst->Where) : "";
-    }
-
     void Report(benchmark::State& state) const {
         const std::vector<double> all = Sorted();
         if (all.empty()) return;
         state.counters["frames"] = static_cast<double>(all.size());
         state.counters["median_ms"] = all[all.size() / 2];
         state.counters["p99_ms"] = all[all.size() * 99 / 100];
-        const std::vector<double> uncovered = Sorted(false);
-        if (!uncovered.empty()) state.counters["worst_uncovered_ms"] = uncovered.back();
         state.counters["over_50ms_uncovered"] =
-            static_cast<double>(std::ranges::count_if(uncovered, [](double ms) { return ms > 50; }));
-        state.SetLabel(Worst());
+            static_cast<double>(std::ranges::count_if(Sorted(false), [](double ms) { return ms > 50; }));
+        if (const Frame* worst = WorstUncovered()) {
+            state.counters["worst_uncovered_ms"] = worst->Milliseconds;
+            state.SetLabel(fmt::format("worst: {:.1f} ms in {}", worst->Milliseconds, worst->Where));
+        }
     }
 
 private:
@@ -70,6 +62,15 @@ private:
         bool IsCovered;
         std::string Where;
     };
+
+    /// The longest frame that the curtain did not hide.
+    const Frame* WorstUncovered() const {
+        const Frame* worst = nullptr;
+        for (const Frame& frame : _frames) {
+            if (!frame.IsCovered && (!worst || frame.Milliseconds > worst->Milliseconds)) worst = &frame;
+        }
+        return worst;
+    }
 
     static bool IsCurtainUp() {
         const Ref<TransitionPopup> curtain = ScreensManager::Instance().GetScreen<TransitionPopup>();

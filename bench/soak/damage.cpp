@@ -87,10 +87,6 @@ Json PlayOnDamagedSaves(PlaytestOptions options, SaveDamage damage) {
 
 // ---- Content ----
 
-bool IsText(const fs::path& file) {
-    return file.extension() != ".png";
-}
-
 /// One small change of the kind that a slip of the hand makes, or a bad merge.
 std::string Mutate(std::string text, RandomSource& dice, std::string& what) {
     std::vector<std::size_t> lineStarts{0};
@@ -140,7 +136,7 @@ Json PlayOnMutatedContent(PlaytestOptions options) {
     fs::copy(DefaultAssetsFolder(), assets, fs::copy_options::recursive);
     std::vector<fs::path> files;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets)) {
-        if (entry.is_regular_file() && IsText(entry.path())) files.push_back(entry.path());
+        if (entry.is_regular_file()) files.push_back(entry.path());
     }
     std::ranges::sort(files);
     const fs::path& file = files[dice.Range(0, static_cast<int>(files.size()))];

@@ -80,7 +80,6 @@ Json KillAgainAndAgain(PlaytestOptions options) {
     options.DataFolder = saves.Path();
     RandomSource dice(options.Seed);
     Json before = {{"completed", 0}, {"coins", 0}, {"skins", Json::array()}};
-    int levels = 0;
     for (int killed = 0; killed < KillsPerTrial; ++killed) {
         int ends[2];
         if (pipe(ends) != 0) throw PlaytestFailure("No pipe");
@@ -112,10 +111,9 @@ Json KillAgainAndAgain(PlaytestOptions options) {
         if (after["completed"] < before["completed"] || after["coins"] < before["coins"]) {
             throw PlaytestFailure(fmt::format("after {} kills {} became {}", killed + 1, before.dump(), after.dump()));
         }
-        levels = after["completed"];
         before = after;
     }
-    return {{"levels", levels}, {"skins", before["skins"].size()}};
+    return {{"levels", before["completed"]}, {"skins", before["skins"].size()}};
 }
 
 }  // namespace

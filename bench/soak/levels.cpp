@@ -26,15 +26,10 @@ struct Holdings {
     bool IsCountedInFights;
 };
 
-int CountTree(const SceneObject& object) {
-    int count = 1;
-    for (const SceneObject* child : object.Children()) count += CountTree(*child);
-    return count;
-}
-
 /// What waits in the pools follows the busiest moment so far, not the number of levels played, so it is left out.
 double UnpooledObjects() {
-    return App().GetScene().ObjectCount() - CountTree(PoolManager::Instance().Owner());
+    const auto pooled = PoolManager::Instance().Owner().Tree(Search::IncludeInactive).size();
+    return App().GetScene().ObjectCount() - static_cast<double>(pooled);
 }
 
 constexpr std::array Watched{

@@ -60,7 +60,5 @@ void RequireNoErrors(const Playtest& game);
 
 /// What the process holds in memory now.
 double ResidentMebibytes();
-/// The most that it has held.
-double PeakMebibytes();
 
 }  // namespace knockabout

@@ -68,8 +68,7 @@ std::string_view PathDataOf(std::string_view tag) {
 void CheckSvg(std::string_view svg, const std::string& fileName) {
     // `element` is a view into the document, which tells its line.
     const auto refuse = [&](std::string_view element, std::string_view problem) {
-        const auto line =
-            static_cast<int>(std::count(svg.begin(), svg.begin() + (element.data() - svg.data()), '\n')) + 1;
+        const auto line = static_cast<int>(std::ranges::count(svg.substr(0, element.data() - svg.data()), '\n')) + 1;
         throw ContentError({std::make_shared<std::string>(fileName), line}, element, problem);
     };
 
