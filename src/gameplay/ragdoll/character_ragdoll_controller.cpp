@@ -113,11 +113,12 @@ void CharacterRagdollController::Initialize() {
 
 void CharacterRagdollController::Dispose() {
     Character().GetHealthComponent().OnDamage.Remove(this, &CharacterRagdollController::HandleDamage);
-    DelayManager::Instance().StopExecuter(_standUpCall);
+    // A survivor knocked down by the last exchange still gets up: only the dead stay down, which `Kill` sees to.
     DelayManager::Instance().StopExecuter(_releaseCall);
 }
 
 void CharacterRagdollController::Kill() {
+    DelayManager::Instance().StopExecuter(_standUpCall);
     Part(Pelvis).GetRigidbody().SetConstraints(RigidbodyConstraints::None);
     SetActiveRagdoll(true, false);
     SetEnabled(false);

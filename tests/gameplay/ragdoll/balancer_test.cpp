@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "framework/core/time/time_manager.h"
 #include "gameplay/characters/character_part_entity.h"
+#include "gameplay/characters/health_component.h"
 #include "gameplay/levels/level.h"
 #include "gameplay/ragdoll/ragdoll_skeleton_converter.h"
 #include "support/ring.h"
@@ -127,6 +128,21 @@ TEST(Balancer, DeathIsLimpForGood) {
     EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
     EXPECT_EQ(ring.Enemy().CharacterRagdoll().Part(Ragdoll::Pelvis).GetRigidbody().Constraints(),
               RigidbodyConstraints::None);
+}
+
+TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsItsStrengthBackButTheDeadStayLimp) {
+    Ring ring({.PlayerOverrides = "CharacterRagdollController: {fallDuration: 1}",
+               .EnemyOverrides = "CharacterRagdollController: {fallDuration: 1}"});
+    ring.Run(0.5f);
+    Ring::Hit(ring.Player(), Ring::MinForce);
+    Ring::Hit(ring.Enemy(), Ring::MinForce);
+    ring.Run(0.3f);
+    Ring::Hit(ring.Enemy(), Ring::MinForce, 1000);
+    ASSERT_FALSE(ring.Enemy().GetHealthComponent().IsAlive());
+    ring.Run(1.5f);
+    EXPECT_FALSE(ring.Player().CharacterRagdoll().IsRagdollActive());
+    EXPECT_TRUE(ring.Enemy().CharacterRagdoll().IsRagdollActive());
+    EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
 }
 
 TEST(Balancer, TheRiflePoseOutlastsAnAttack) {
