@@ -6,7 +6,6 @@
 
 #include "engine/content/asset_library.h"
 #include "engine/content/content_files.h"
-#include "engine/content/guid_table.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "engine/text/parsing.h"
@@ -102,10 +101,10 @@ Object& ContentReader::Resolve(const ContentValue& value, const RefTarget& targe
     value.Refuse(fmt::format("\"{}\" is not a {}", path, target.Name));
 }
 
-std::string ContentReader::ResourceGuid(const ContentValue& value) {
+std::string ContentReader::ResourceFile(const ContentValue& value) {
     const std::vector<std::string> files = FilesOf(value);
     const auto tree = std::ranges::find(files, ".template", &ContentFiles::ExtensionOf);
-    return GuidOfFile(tree == files.end() ? files.front() : *tree);
+    return tree == files.end() ? files.front() : *tree;
 }
 
 std::optional<Color> ContentReader::PaletteColor(std::string_view name) const {

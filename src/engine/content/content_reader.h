@@ -42,7 +42,7 @@ public:
         : _library(library), _holder(holder), _scope(scope) {}
 
     Object& Resolve(const ContentValue& value, const RefTarget& target) override;
-    std::string ResourceGuid(const ContentValue& value) override;
+    std::string ResourceFile(const ContentValue& value) override;
     std::optional<Color> PaletteColor(std::string_view name) const override;
     const LayerTable& Layers() const override;
     const TypeRegistry& Types() const override;

@@ -27,7 +27,7 @@ void WriteGuidTable(const std::filesystem::path& assetsFolder, const std::filesy
     std::ofstream table;
     table.exceptions(std::ios::failbit | std::ios::badbit);
     table.open(streamingFolder / "guids");
-    for (const std::string& file : files) table << GuidOfFile(file) << "assets/" << file << '\n';
+    for (const std::string& file : files) table << GuidOfFile(file) << AssetsInProject << file << '\n';
     table.close();
 }
 

@@ -39,8 +39,9 @@ public:
 
     /// The object, component or asset that the value names or spells out. Refuses a dangling reference.
     virtual Object& Resolve(const ContentValue& value, const RefTarget& target) = 0;
-    /// The GUID of the resource that the value names, without loading it. Refuses a path with no file.
-    virtual std::string ResourceGuid(const ContentValue& value) = 0;
+    /// The file, in the assets folder, of the resource that the value names, without loading it. Refuses a path with
+    /// no file.
+    virtual std::string ResourceFile(const ContentValue& value) = 0;
     virtual std::optional<Color> PaletteColor(std::string_view name) const = 0;
     virtual const LayerTable& Layers() const = 0;
     virtual const TypeRegistry& Types() const = 0;

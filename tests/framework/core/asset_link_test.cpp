@@ -64,6 +64,23 @@ TEST_F(AssetLinks, ALinkThatLeadsNowhereYieldsNothing) {
     }
 }
 
+/// A component with a link, as content spells it.
+struct Linker final : Component {
+    static void Describe(Fields<Linker>& fields) { fields.Add("link", &Linker::Link); }
+    AssetLink Link;
+};
+
+TEST(AssetLinksFromContent, KnowFilesThatTheBuildsTableLacks) {
+    TestWorld world([](TypeRegistry& types) { types.Add<Linker>(); });
+    world.AddFile("Fixtures/Newcomer.template", "children: [{name: Part}]");
+    const AssetLink& link = world.Spawn<Linker>("Linker: {link: Fixtures/Newcomer}").Link;
+    EXPECT_EQ(link.Name(), "Newcomer");
+    EXPECT_EQ(link.ResourcePath(), "Fixtures/Newcomer");
+    const auto* copy = dynamic_cast<SceneObject*>(link.GetInstance());
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->Find("Part"));
+}
+
 TEST_F(AssetLinks, MalformedLinesAreReportedAndSkipped) {
     WriteTable("short\n\n" + Guid('a') + "first\n" + Guid('a') + "second\n" + Guid('b') + "last");
     EXPECT_EQ(GuidMapper::GuidToAssetPath(Guid('a')), "first");

@@ -94,7 +94,7 @@ void AssetLink::GetInstanceAsync(Receiver callback) const {
 }
 
 void ReadValue(const ContentValue& content, AssetLink& link) {
-    link = content.IsNull() ? AssetLink() : AssetLink(content.Context().ResourceGuid(content));
+    link = content.IsNull() ? AssetLink() : AssetLink(GuidMapper::Learn(content.Context().ResourceFile(content)));
 }
 
 }  // namespace knockabout

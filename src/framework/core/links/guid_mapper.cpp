@@ -3,7 +3,10 @@
 #include <fstream>
 #include <unordered_map>
 
+#include <fmt/format.h>
+
 #include "engine/application.h"
+#include "engine/content/guid_table.h"
 #include "engine/core/log.h"
 
 namespace knockabout::GuidMapper {
@@ -42,6 +45,13 @@ void Parse() {
             Log::Error("{}:{}: this GUID is already taken", path, number);
         }
     }
+}
+
+std::string Learn(std::string_view file) {
+    Parse();
+    std::string guid = GuidOfFile(file);
+    App().Local<Table>().GuidMap.try_emplace(guid, fmt::format("{}{}", AssetsInProject, file));
+    return guid;
 }
 
 std::optional<std::string> GuidToAssetPath(const std::string& guid) {
