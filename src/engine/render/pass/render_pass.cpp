@@ -54,8 +54,15 @@ void RenderPass::Draw(const gl::Geometry& geometry, size_t indexCount, const Mat
         surface.UvTransform = {material._tiling, material._offset};
         surface.Finish = {material._gloss, material._blend != BlendMode::Additive, material._receivesShadows,
                           material._receivesFog};
-        features = (material._isLit ? Shader::Lit : 0) | (material._texture ? Shader::Textured : 0);
-        if (material._texture) material._texture->WorldTexture(surface.UvTransform != Vector4(1, 1, 0, 0)).Bind();
+        // An unlit surface always takes a texture, if only a white one. A software driver compiles each kind of
+        // surface at its first draw, and so there is one kind fewer to wait for.
+        features = material._isLit ? Shader::Lit : Shader::Textured;
+        if (material._texture) {
+            features |= Shader::Textured;
+            material._texture->WorldTexture(surface.UvTransform != Vector4(1, 1, 0, 0)).Bind();
+        } else if (!material._isLit) {
+            Blank().Bind();
+        }
     }
     _shader.Use(features, surface);
     geometry.Draw(0, indexCount);
@@ -107,7 +114,7 @@ void RenderPass::WarmUp() {
     BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
     const gl::Geometry& speck = UploadedBatch();
     Dot().Bind();
-    for (int features = 0; features <= (Shader::Lit | Shader::Textured); ++features) {
+    for (const int features : {+Shader::Lit, +Shader::Textured, Shader::Lit | Shader::Textured}) {
         for (bool isOpaque : {true, false}) {
             SetState(isOpaque, Faces::Front);
             _shader.Use(features, {});
@@ -132,6 +139,12 @@ const gl::Geometry& RenderPass::UploadedBatch() {
     _batchGeometry.SetVertices(std::as_bytes(std::span(_batch.Vertices)), true);
     _batchGeometry.SetIndices(_batch.Indices, true);
     return _batchGeometry;
+}
+
+const gl::Texture& RenderPass::Blank() {
+    // Made as a sprite's texture is, so that a software driver takes both for the same kind.
+    if (!_blank) _blank.Upload({{4, 4}, std::vector(16, glm::u8vec4(255))}, {.HasMipmaps = true});
+    return _blank;
 }
 
 const gl::Texture& RenderPass::Dot() {

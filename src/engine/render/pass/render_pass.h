@@ -40,6 +40,7 @@ private:
 
     static void SetState(bool isOpaque, Faces faces);
     const gl::Geometry& UploadedBatch();
+    const gl::Texture& Blank();
     const gl::Texture& Dot();
 
     std::optional<View> _view;
@@ -48,6 +49,7 @@ private:
     Material _defaultMaterial;
     MeshData _batch;
     gl::Geometry _batchGeometry;
+    gl::Texture _blank;
     gl::Texture _dot;
 };
 
