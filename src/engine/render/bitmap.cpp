@@ -47,6 +47,23 @@ Bitmap Stretched(const Bitmap& bitmap, glm::ivec2 size) {
     return stretched;
 }
 
+Bitmap Halved(const Bitmap& bitmap) {
+    const glm::ivec2 size = glm::max(bitmap.Size / 2, 1);
+    Bitmap halved{size};
+    halved.Pixels.reserve(static_cast<size_t>(size.x) * size.y);
+    const glm::ivec2 last = bitmap.Size - 1;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const glm::ivec2 from = glm::min(glm::ivec2(x, y) * 2, last);
+            const glm::ivec2 to = glm::min(from + 1, last);
+            const glm::uvec4 sum = glm::uvec4(bitmap.At(from.x, from.y)) + glm::uvec4(bitmap.At(to.x, from.y)) +
+                                   glm::uvec4(bitmap.At(from.x, to.y)) + glm::uvec4(bitmap.At(to.x, to.y));
+            halved.Pixels.emplace_back((sum + 2u) / 4u);
+        }
+    }
+    return halved;
+}
+
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     const Surface surface = SurfaceOver(bitmap);
     if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) {

@@ -23,6 +23,8 @@ std::optional<Bitmap> RasterizeSvg(const std::string& svg, glm::ivec2 size = {0,
 
 /// The picture smoothly stretched to another size.
 Bitmap Stretched(const Bitmap& bitmap, glm::ivec2 size);
+/// Half as wide and high, but never under a pixel: each pixel is the mean of the two by two that it stands for.
+Bitmap Halved(const Bitmap& bitmap);
 
 /// Throws std::runtime_error when the file cannot be written.
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);

@@ -124,6 +124,15 @@ TEST_F(Picture, PicturesStandTheRightWayUpAndSurviveANewDisplay) {
     }
 }
 
+TEST_F(Picture, AFarTextureShowsTheMeanOfItsTexelsInsteadOfSomeOfThem) {
+    std::string stripes = R"(<svg width="64" height="64">)";
+    for (int x = 0; x < 64; x += 2) stripes += fmt::format(R"(<rect x="{}" width="1" height="64" fill="#f00"/>)", x);
+    world.AddFile("Stripes.svg", stripes + "</svg>");
+    Card({0, 0, 0}, "texture: Stripes", "color: white").SetLocalScale(Vector3(0.25f));
+    Shoot();
+    EXPECT_THAT(At({0, 0, 0}), IsColor(128, 0, 0));
+}
+
 TEST_F(Picture, ParticlesChangeColorAndSizeOverTheirLives) {
     world.Spawn(R"(ParticleSystem: {burst: 1, speed: 0, size: 4, colorOverLife: [[1, 0, 0], [0, 0, 1]],
                                     sizeOverLife: [[0, 1], [1, 0]]})");

@@ -103,7 +103,13 @@ void Texture::Upload(const Bitmap& bitmap, TextureOptions options) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Pixels.empty() ? nullptr : bitmap.Pixels.data());
-    if (options.HasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    // Made here, not by the driver: a software one draws them, which costs it many times as much.
+    int level = 0;
+    for (Bitmap smaller = bitmap; options.HasMipmaps && !smaller.Pixels.empty() && smaller.Size != glm::ivec2(1);) {
+        smaller = Halved(smaller);
+        glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.Size.x, smaller.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.Pixels.data());
+    }
     const GLint wrap = options.Repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.HasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
