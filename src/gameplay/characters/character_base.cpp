@@ -114,6 +114,8 @@ void CharacterBase::StartMatch() {
 
 void CharacterBase::Celebrate() {
     if (!_healthComponent->IsAlive()) return;
+    // Nobody steers the winner any more, and it would dance lying down.
+    _characterRagdoll->GetUpByItself();
     _animatorController->SetDanceAnimation();
     _faceController->RefreshFace(FaceType::Win);
 }

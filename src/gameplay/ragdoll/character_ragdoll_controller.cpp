@@ -175,6 +175,7 @@ void CharacterRagdollController::OnFrame() {
     if (_isRagdollActive) return;
 
     Balance();
+    if (_getsUpByItself) StandUpForce(Axis::Up);
     FaceTarget();
     if (!_walkF && !_walkB) StopWalking();
 

@@ -65,6 +65,8 @@ public:
     void IdleForce(Vector3 direction) { AddForce(direction * _idleForce); }
     /// Only while the fighter is down.
     void StandUpForce(Vector3 direction);
+    /// From now on it pushes itself up whenever it is down, as the enemy's brain does while it moves.
+    void GetUpByItself() { _getsUpByItself = true; }
     void AddForce(Vector3 force) { AddForce(*_mainBody, force); }
     void AddForce(Rigidbody& body, Vector3 force);
 
@@ -119,6 +121,7 @@ private:
     void HandleDamage(const DamageInfo& info);
     void RestorePose();
 
+    bool _getsUpByItself = false;
     float _yDownVelocity = 0;
     Ref<SceneObject> _comPoint;
     std::vector<Ref<CharacterPartEntity>> _jointParts;

@@ -130,7 +130,7 @@ TEST(Balancer, DeathIsLimpForGood) {
               RigidbodyConstraints::None);
 }
 
-TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsItsStrengthBackButTheDeadStayLimp) {
+TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpButTheDeadStayLimp) {
     Ring ring({.PlayerOverrides = "CharacterRagdollController: {fallDuration: 1}",
                .EnemyOverrides = "CharacterRagdollController: {fallDuration: 1}"});
     ring.Run(0.5f);
@@ -139,8 +139,7 @@ TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsItsStrengthBackButTheDead
     ring.Run(0.3f);
     Ring::Hit(ring.Enemy(), Ring::MinForce, 1000);
     ASSERT_FALSE(ring.Enemy().GetHealthComponent().IsAlive());
-    ring.Run(1.5f);
-    EXPECT_FALSE(ring.Player().CharacterRagdoll().IsRagdollActive());
+    EXPECT_TRUE(GetsUp(ring, ring.Player()));
     EXPECT_TRUE(ring.Enemy().CharacterRagdoll().IsRagdollActive());
     EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
 }
