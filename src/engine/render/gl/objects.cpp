@@ -104,9 +104,11 @@ void Texture::Upload(const Bitmap& bitmap, TextureOptions options) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Size.x, bitmap.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.Pixels.empty() ? nullptr : bitmap.Pixels.data());
     // Made here, not by the driver: a software one draws them, which costs it many times as much.
+    const bool hasLevels = options.HasMipmaps && !bitmap.Pixels.empty();
+    Bitmap smaller;
     int level = 0;
-    for (Bitmap smaller = bitmap; options.HasMipmaps && !smaller.Pixels.empty() && smaller.Size != glm::ivec2(1);) {
-        smaller = Halved(smaller);
+    for (const Bitmap* larger = &bitmap; hasLevels && larger->Size != glm::ivec2(1); larger = &smaller) {
+        smaller = Halved(*larger);
         glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.Size.x, smaller.Size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      smaller.Pixels.data());
     }
