@@ -1,5 +1,7 @@
 #include "engine/render/pass/render_pass.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/environment.h"
@@ -114,7 +116,8 @@ void RenderPass::WarmUp() {
     BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
     const gl::Geometry& speck = UploadedBatch();
     Dot().Bind();
-    for (const int features : {+Shader::Lit, +Shader::Textured, Shader::Lit | Shader::Textured}) {
+    // Unlit surfaces are all textured, so these are all the kinds that `Draw` asks for.
+    for (const int features : std::array<int, 3>{Shader::Lit, Shader::Textured, Shader::Lit | Shader::Textured}) {
         for (bool isOpaque : {true, false}) {
             SetState(isOpaque, Faces::Front);
             _shader.Use(features, {});
