@@ -113,11 +113,12 @@ std::string Mutate(std::string text, RandomSource& dice, std::string& what) {
         case 3: what += "cut short"; return text.substr(0, anywhere);
         case 4: {
             static const std::regex Number(R"(-?\d+(\.\d+)?)");
-            static constexpr std::array Absurd{"-1", "0", "1e30", "-1e30", "nan", "99999999999", "-0.0001"};
+            static constexpr std::array AbsurdNumbers{"-1", "0", "1e30", "-1e30", "nan", "99999999999", "-0.0001"};
             std::smatch found;
             what += "a number made absurd";
             if (!std::regex_search(lineText, found, Number)) return text.insert(anywhere, "0");
-            return text.replace(line + found.position(), found.length(), Absurd[dice.Range(0, Absurd.size())]);
+            return text.replace(line + found.position(), found.length(),
+                                AbsurdNumbers[dice.Range(0, AbsurdNumbers.size())]);
         }
         default: what += "a character dropped"; return anywhere < text.size() ? text.erase(anywhere, 1) : text;
     }
