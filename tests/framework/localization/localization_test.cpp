@@ -54,6 +54,11 @@ TEST(Localization, WithoutAUsableTableTextsShowTheirKeys) {
 /// Content names a text by its key in these fields; any other value there would reach the player untranslated.
 constexpr std::string_view KeyFields[] = {
     "localizationKey",
+    "specialText",
+    "defaultText",
+    "mainRewardText",
+    "dailyMissionTarget",
+    "levelFormatText",
     "skinName",
     "subsectionName",
     "text",
