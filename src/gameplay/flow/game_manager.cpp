@@ -30,6 +30,10 @@ void GameManager::OnStart() {
     HandsResourceHandler::Instance().DummyCall();
     LegsResourceHandler::Instance().DummyCall();
     SetsSkinResourceHandler::Instance().DummyCall();
+    // Made now, so that they are listening when a new set takes them off, and own their defaults from the start.
+    HairsSkinResourceHandler::Instance().DummyCall();
+    GlovesSkinResourceHandler::Instance().DummyCall();
+    CloakSkinResourceHandler::Instance().DummyCall();
     FatalitySkinResourceHandler::Instance().DummyCall();
 
     AdvertisementManager::Instance().OnInitialized.Add([] { AnalyticsManager::Instance().DummyCall(); });
