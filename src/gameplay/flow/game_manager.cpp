@@ -27,14 +27,7 @@ CharacterCountryInfo GameManager::RandomCountryInfo() const {
 void GameManager::OnStart() {
     App().Input().SetMultiTouchEnabled(false);
 
-    HandsResourceHandler::Instance().DummyCall();
-    LegsResourceHandler::Instance().DummyCall();
-    SetsSkinResourceHandler::Instance().DummyCall();
-    // Made now, so that they are listening when a new set takes them off, and own their defaults from the start.
-    HairsSkinResourceHandler::Instance().DummyCall();
-    GlovesSkinResourceHandler::Instance().DummyCall();
-    CloakSkinResourceHandler::Instance().DummyCall();
-    FatalitySkinResourceHandler::Instance().DummyCall();
+    StartSkinHandlers();
 
     AdvertisementManager::Instance().OnInitialized.Add([] { AnalyticsManager::Instance().DummyCall(); });
 

@@ -79,8 +79,8 @@ void PlayerSkinControllerImplementation::Wear(ISkinReward& skin) {
     WearAccessory(GlovesSkinResourceHandler::Instance());
 }
 
-// An accessory takes its slots from the set, except for the default one, which gives the set's own back: a bald
-// robot in a cowboy set still has the hat. Nothing is put on a hand that holds a weapon.
+// An accessory takes its slots over from the set, except the default one, which gives the set's own back: a bee with
+// no hair of its own still has its feelers. Nothing is put on a hand that holds a weapon.
 void PlayerSkinControllerImplementation::WearAccessory(const SkinInventory& accessories) {
     const ISkinReward& accessory = accessories.UsedSkinReward();
     const ObjectSkinInfo* objects = accessory.GetSkinInfo().AttachedObjects();
