@@ -33,6 +33,9 @@ void AddOwned(Json& skins) {
 Json Holdings() {
     Json skins = Json::array();
     AddOwned<SetsSkinResourceHandler>(skins);
+    AddOwned<HairsSkinResourceHandler>(skins);
+    AddOwned<GlovesSkinResourceHandler>(skins);
+    AddOwned<CloakSkinResourceHandler>(skins);
     AddOwned<FatalitySkinResourceHandler>(skins);
     AddOwned<HandsResourceHandler>(skins);
     AddOwned<LegsResourceHandler>(skins);
