@@ -115,6 +115,16 @@ TEST_F(DebugMenu, SwitchesAndNumbersTakeEffectAndOnlyWhatTheGameSavesSurvives) {
     EXPECT_FALSE(App().GetScene().FindActive("FrameCounter"));
 }
 
+TEST_F(DebugMenu, MoneyTakenAwayStopsAtZero) {
+    Open();
+    Enter("AddMoney", "-2147483648");
+    Enter("AddMoney", "-5");
+    EXPECT_EQ(Coins(), 0);
+    Enter("AddMoney", "7");
+    _game.Restart();
+    EXPECT_EQ(Coins(), 7);
+}
+
 TEST_F(DebugMenu, ChosenSkinsAreWornIntoTheFight) {
     Open();
     Choose("ChooseSet", "dino");

@@ -1,10 +1,12 @@
 #include "metagame/resources/currency_handler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/application.h"
 #include "engine/fields/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/save_store.h"
-#include "metagame/resources/saturate.h"
 #include "metagame/rewards/reward_so.h"
 
 namespace knockabout {
@@ -48,7 +50,7 @@ void Wallet::Load() {
 
 void Wallet::ChangeBalance(long long delta) {
     const int oldBalance = _balance;
-    _balance = Saturate(oldBalance + delta);
+    _balance = static_cast<int>(std::clamp<long long>(oldBalance + delta, 0, std::numeric_limits<int>::max()));
     RefreshBalance(oldBalance);
     App().Saves().File(SaveFilePath).Save(SaveKey(), _balance);
 }

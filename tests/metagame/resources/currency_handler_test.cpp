@@ -29,9 +29,10 @@ protected:
 TEST_F(Currency, SpendingNeedsTheWholePriceButRemovingDoesNot) {
     EXPECT_FALSE(Coins().TrySpend(51));
     EXPECT_TRUE(Coins().TrySpend(50));
-    Coins().RemoveResource(10);
+    Coins().AddResource(20);
+    Coins().RemoveResource(30);
 
-    EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{0, 50}, {-10, 0}}));
+    EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{0, 50}, {20, 0}, {0, 20}}));
 }
 
 TEST_F(Currency, EachBalanceSurvivesAKillUnderItsOwnKey) {
@@ -46,13 +47,17 @@ TEST_F(Currency, EachBalanceSurvivesAKillUnderItsOwnKey) {
     EXPECT_EQ(App().Saves().File("\xD0\xA1urrenciesData.es3").Load("CURRENCY_MAIN", 0), 51);
 }
 
-TEST_F(Currency, ABalanceStopsAtItsLimits) {
+TEST_F(Currency, ABalanceStopsAtItsLimitsAndNeverFallsBelowZero) {
     Coins().AddResource(INT_MAX);
     EXPECT_EQ(Coins().Balance(), INT_MAX);
     Coins().RemoveResource(INT_MIN);
     EXPECT_EQ(Coins().Balance(), INT_MAX);
     for (int time = 0; time < 3; ++time) Coins().RemoveResource(INT_MAX);
-    EXPECT_EQ(Coins().Balance(), INT_MIN);
+    EXPECT_EQ(Coins().Balance(), 0);
+    Coins().AddResource(INT_MIN);
+    Coins().AddResource(-500);
+    _world.Kill();
+    EXPECT_EQ(Coins().Balance(), 0);
 }
 
 TEST_F(Currency, AQuietRewardIsSavedAtOnceAndAnnouncedLater) {
