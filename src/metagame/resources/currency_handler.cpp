@@ -7,6 +7,7 @@
 #include "engine/fields/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/save_store.h"
+#include "framework/core/singletons/saved_value.h"
 #include "metagame/rewards/reward_so.h"
 
 namespace knockabout {
@@ -45,7 +46,8 @@ void Wallet::RefreshBalance(int oldBalance) const {
 }
 
 void Wallet::Load() {
-    _balance = App().Saves().File(SaveFilePath).Load(SaveKey(), _currencyData ? _currencyData->DefaultValue() : 0);
+    const int fallback = std::max(0, _currencyData ? _currencyData->DefaultValue() : 0);
+    _balance = LoadSaved(SaveFilePath, SaveKey(), fallback, 0, std::numeric_limits<int>::max());
 }
 
 void Wallet::ChangeBalance(long long delta) {

@@ -1,6 +1,8 @@
 #include <climits>
+#include <cmath>
+#include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
@@ -58,6 +60,23 @@ TEST_F(Currency, ABalanceStopsAtItsLimitsAndNeverFallsBelowZero) {
     Coins().AddResource(-500);
     _world.Kill();
     EXPECT_EQ(Coins().Balance(), 0);
+}
+
+TEST_F(Currency, ADamagedBalanceKeepsWhatItCanAndSaysWhatWasSetAside) {
+    const std::pair<Json, int> cases[] = {
+        {1e23, INT_MAX}, {Json(std::numeric_limits<std::int64_t>::max()), INT_MAX},
+        {-500, 0},       {Json(std::nan("")), 50},
+        {"plenty", 50},  {1234.75, 1234},
+    };
+    for (const auto& [saved, kept] : cases) {
+        App().Saves().File(Wallet::SaveFilePath).Save("CURRENCY_MAIN", saved);
+        _world.Kill();
+        EXPECT_EQ(Coins().Balance(), kept) << saved.Dump();
+        const std::vector<std::string> messages = _world.TakeMessages();
+        ASSERT_EQ(messages.size(), 1) << saved.Dump();
+        EXPECT_THAT(messages[0], testing::AllOf(testing::HasSubstr("CURRENCY_MAIN"),
+                                                testing::HasSubstr("\xD0\xA1urrenciesData.es3")));
+    }
 }
 
 TEST_F(Currency, AQuietRewardIsSavedAtOnceAndAnnouncedLater) {
