@@ -46,8 +46,11 @@ void Wallet::RefreshBalance(int oldBalance) const {
 }
 
 void Wallet::Load() {
+    const int oldBalance = _balance;
     const int fallback = std::max(0, _currencyData ? _currencyData->DefaultValue() : 0);
     _balance = LoadSaved(SaveFilePath, SaveKey(), fallback, 0, std::numeric_limits<int>::max());
+    // Read again while the game runs, after the saves were deleted: the counters show it.
+    if (_balance != oldBalance) RefreshBalance(oldBalance);
 }
 
 void Wallet::ChangeBalance(long long delta) {

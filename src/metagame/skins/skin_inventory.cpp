@@ -76,6 +76,8 @@ void SkinInventory::Load() {
     _purchasedSkins = LoadSaved(DefaultSaveFile, Prefix() + PurchasedKey, decltype(_purchasedSkins)());
     _usedSkin = LoadSaved(DefaultSaveFile, Prefix() + UsedKey, std::string());
     _lastProgressRewardId = LoadSaved(DefaultSaveFile, Prefix() + LastProgressKey, std::string());
+    // Read again after the saves were deleted under the running game: the defaults go out anew, as on a first start.
+    if (_hasHandedOutDefaults) CheckDefaultPurchased();
 }
 
 void SkinInventory::Connect(const Object& owner) {
@@ -102,6 +104,7 @@ ISkinReward* SkinInventory::SkinForId(const std::string& id) const {
 }
 
 void SkinInventory::CheckDefaultPurchased() {
+    _hasHandedOutDefaults = true;
     const bool isFirstStart = _purchasedSkins.empty();
     _usedSkin = isFirstStart ? "" : UsedSkinReward().Id();
 
