@@ -108,6 +108,17 @@ TEST_F(ChestRoom, TwoVideosOpenAllNineChestsAndTheSkinIsPutOn) {
     EXPECT_EQ(skin.UnlockType(), "chest_room");
 }
 
+TEST_F(ChestRoom, AChestPaysAtTheTapSoThatAKillRightAfterLosesNothing) {
+    Tap("ChestRoom");
+    int won = 0;
+    ChestRoomManager::Instance().OnOpenSlotEvent.Add([&](RewardSO& reward) { won = std::stoi(reward.Text()); });
+    game.TapWhenReady("Chest1", 10);
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(Coins(), won);
+    game.KillAndRestart();
+    EXPECT_EQ(Coins(), won);
+}
+
 TEST_F(ChestRoom, WhatWasWonBeforeTheDataWasDeletedNeverComesBack) {
     Tap("ChestRoom");
     const std::string skin = ChestRoomManager::Instance().BestReward()->Id();
