@@ -15,6 +15,7 @@
 #include "metagame/factory/machine/factory.h"
 #include "metagame/factory/machine/factory_environment.h"
 #include "metagame/factory/menu_screen.h"
+#include "metagame/shop/sections/shop_section_base.h"
 #include "metagame/shop/shop_screens.h"
 #include "metagame/skins/skin_handlers.h"
 #include "services/statistics/statistics_manager.h"
@@ -103,6 +104,13 @@ void MenuGameStateEntity::SkipCurrent() {
     if (_panel->IsAtLastRow()) return;
     _panel->CompleteCurrentPanel();
     _panel->MoveToNextPanel();
+}
+
+void MenuGameStateEntity::ShowEquippedSet() {
+    _factoryEnvironment->WearEquippedSet();
+    // The shop's buttons tell which set is worn and which are owned.
+    if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>(); shop && shop->CurrentSection())
+        shop->CurrentSection()->SwitchSectionActivity(true);
 }
 
 void MenuGameStateEntity::SetupPanel() {

@@ -66,9 +66,13 @@ void FactoryEnvironment::EnvironmentAnimatorHandlerOnStateHiddenEvent() {
 void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete() {
     ScreensManager::Instance().UnBlockUi();
     _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
+    WearEquippedSet();
+    SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
+}
+
+void FactoryEnvironment::WearEquippedSet() {
     const ISkinReward& set = SetsSkinResourceHandler::Instance().UsedSkinReward();
     _playerCharacterVisual->ComboSkinController().SetSkin(set.GetSkinInfo(), false);
-    SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
 }
 
 }  // namespace knockabout
