@@ -108,6 +108,13 @@ void MenuGameStateEntity::SkipCurrent() {
     _panel->MoveToNextPanel();
 }
 
+void MenuGameStateEntity::ShowEquippedSet() {
+    _factoryEnvironment->WearEquippedSet();
+    // The shop's buttons tell which set is worn and which are owned.
+    if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>(); shop && shop->CurrentSection())
+        shop->CurrentSection()->SwitchSectionActivity(true);
+}
+
 void MenuGameStateEntity::SetupPanel() {
     const long long sinceFirstOffer =
         static_cast<long long>(StatisticsManager::Instance().CompletedLevelsCount()) - _startLevelIndexForEpic;
