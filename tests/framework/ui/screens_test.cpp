@@ -142,6 +142,31 @@ TEST_F(ScreensTest, PopupsPileUpAndAnyCloseUnblocks) {
     EXPECT_THAT(Targets(), ElementsAre("Play"));
 }
 
+TEST_F(ScreensTest, ABlockWithAHolderLastsUntilThatHolderHasLiftedEachOfItsOwn) {
+    Screens().ShowScreen(&ScreenWithButton("Play"));
+    PlainPopup& notice = MakePopup();
+    const SceneObject& search = CreateObject("Search");
+    SceneObject& flight = CreateObject("Flight");
+    Screens().BlockUi(&search);
+    Screens().BlockUi(&search);
+    Screens().BlockUi(&flight);
+    Screens().ShowPopup(&notice);
+    notice.ClosePopup();
+    Screens().UnBlockUi();
+    Screens().UnBlockUi(&search);
+    world.Run(0.5f);
+    EXPECT_TRUE(Screens().IsUiBlocked()) << "by a close, by anyone, or by a holder's first lift";
+
+    Screens().UnBlockUi(&search);
+    Destroy(&flight);
+    world.Step();
+    Screens().BlockUi();
+    Screens().UnBlockUi();
+    EXPECT_FALSE(Screens().IsUiBlocked()) << "a block whose holder has gone lapses";
+    world.Run(0.5f);
+    EXPECT_THAT(Targets(), ElementsAre("Play"));
+}
+
 TEST_F(ScreensTest, APopupShownWhileItLeavesIsVisibleAndStays) {
     PlainPopup& popup = MakePopup();
     for (const int frames : {0, 4}) {

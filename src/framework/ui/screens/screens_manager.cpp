@@ -168,12 +168,31 @@ void ScreensManager::RefreshSiblingIndexes() {
     }
 }
 
-void ScreensManager::BlockUi() {
+void ScreensManager::BlockUi(const Object* holder) {
+    if (holder) {
+        _blockHolders.emplace_back(holder);
+    } else {
+        _isBlockedWithoutHolder = true;
+    }
+    // On top even when it was up already, above whatever has been shown since.
     PutOnTop(_uiBlocker, {});
 }
 
-void ScreensManager::UnBlockUi() {
-    if (IsUiBlocked()) HidePopup(_uiBlocker);
+void ScreensManager::UnBlockUi(const Object* holder) {
+    if (!holder) {
+        _isBlockedWithoutHolder = false;
+    } else if (const auto entry = std::ranges::find(_blockHolders, holder, &Ref<const Object>::Get);
+               entry != _blockHolders.end()) {
+        _blockHolders.erase(entry);
+    }
+    RefreshBlocker();
+}
+
+void ScreensManager::RefreshBlocker() {
+    std::erase_if(_blockHolders, [](const Ref<const Object>& holder) { return !holder; });
+    if (_isBlockedWithoutHolder || !_blockHolders.empty()) return;
+    // Told not to unblock, or its hide would come back here.
+    if (IsUiBlocked()) HidePopup(_uiBlocker, {.ShouldUnBlockUiOnHide = false});
 }
 
 bool ScreensManager::IsUiBlocked() const {
