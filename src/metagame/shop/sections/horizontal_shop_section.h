@@ -26,7 +26,9 @@ public:
 
     void Hide() override;
     void SwitchSectionActivity(bool isActive) override;
+    bool CanUnlockRandom() const override;
     /// The winner is the player's at once, so that quitting during the search loses nothing; it is put on at the end.
+    /// Refused while a search is under way.
     void UnlockRandom(const std::string& unlockType) override;
 
 private:
@@ -35,7 +37,7 @@ private:
     Buttons LockedButtons() const;
     /// The tiles that the light visits; the last one wins.
     Buttons DrawPicks(const Buttons& locked) const;
-    Routine Search(Buttons locked, std::string unlockType);
+    Routine Search(Buttons locked, std::string unlockType, unsigned search);
     void StopUnlock();
 
     SearchRandomButtonInfo _searchRandomButtonInfo;
@@ -43,6 +45,8 @@ private:
     std::string _findRandomSound;
 
     RoutineHandle _searchRoutine;
+    /// Counts the searches started, so that one knows at its end whether `_searchRoutine` is still its own.
+    unsigned _searchesStarted = 0;
 };
 
 }  // namespace knockabout
