@@ -65,6 +65,19 @@ TEST_F(ScreensTest, OfTwoQuickRequestsTheLastWins) {
     EXPECT_EQ(Screens().GetCurrentScreen(), &third);
 }
 
+TEST_F(ScreensTest, AScreenShownAgainGivesWayToTheOneAskedForRightAfter) {
+    PlainScreen& menu = MakeScreen();
+    PlainScreen& shop = MakeScreen();
+    Screens().ShowScreen(&menu);
+    world.Run(0.5f);
+    Screens().ShowScreen(&menu);
+    Screens().ShowScreen(&shop);
+    world.Run(1);
+    EXPECT_EQ(Screens().GetCurrentScreen(), &shop);
+    EXPECT_TRUE(shop.IsActive());
+    EXPECT_FALSE(menu.IsActive());
+}
+
 TEST_F(ScreensTest, AScreenThatIsShownAgainComesBackWithWorkingButtons) {
     PlainScreen& menu = ScreenWithButton("Play");
     ScreenBaseShowInfo atOnce;

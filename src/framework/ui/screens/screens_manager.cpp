@@ -78,14 +78,19 @@ ScreenBase* ScreensManager::SwitchTo(ScreenBase* screen, std::shared_ptr<const S
     screen = CreatedFor(screen);
     if (!screen) return nullptr;
 
-    const Callback show = [this, screen, data = std::move(data)] {
+    // Only the last request is carried out; an earlier one that is still waiting for a hide gives way to it.
+    const unsigned request = ++_showRequests;
+    const Callback show = [this, request, screen, data = std::move(data)] {
+        if (request != _showRequests) return;
         _currentScreen = screen;
         FinishShowScreen(*screen, *data);
     };
     // A screen cannot be shown from inside its own hide: the rest of that hide would take its parts down again.
     if (screen == _currentScreen || screen == _screenInHideCall) {
-        HideCurrentScreen([this, show] {
-            DelayManager::Instance().ExecuteInEndOnFrame(this, [this, show] { HideCurrentScreen(show); });
+        HideCurrentScreen([this, request, show] {
+            DelayManager::Instance().ExecuteInEndOnFrame(this, [this, request, show] {
+                if (request == _showRequests) HideCurrentScreen(show);
+            });
         });
     } else {
         HideCurrentScreen(show);

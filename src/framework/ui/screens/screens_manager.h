@@ -135,6 +135,9 @@ private:
     bool _isBlockedWithoutHolder = false;
     /// One entry for each block that a holder has put up and not yet lifted.
     std::vector<Ref<const Object>> _blockHolders;
+    /// Raised with every request to show a screen, so that a request that an earlier one has to wait for is not undone
+    /// when that earlier one finally comes.
+    unsigned _showRequests = 0;
     bool _isUiActive = true;
 };
 
