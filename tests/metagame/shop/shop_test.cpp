@@ -94,13 +94,24 @@ TEST_F(Shop, ASearchSlowsDownInRealTimeAndEndsOnItsWinner) {
 }
 
 TEST_F(Shop, ASearchThatIsCutShortFreesInputAndLeavesItsWinnerOwnedButNotWorn) {
-    ShopSection& section = Open(CloakShop("searchRandomButtonInfo: {searchesCount: 5, timeBetweenSwitch: 0.1}"));
-    section.UnlockRandom("random_ads");
-    section.SwitchSectionActivity(false);
-    EXPECT_FALSE(Screens().IsUiBlocked());
-    world.Run(1);
-    EXPECT_EQ(section.LockedButtonsCount(), 1);
-    EXPECT_EQ(Worn(), "default");
+    const std::string shop =
+        CloakShop("searchRandomButtonInfo: {searchesCount: 5, timeBetweenSwitch: 0.1}", "CloakTile",
+                  "Skins/Cloaks/Default, Skins/Cloaks/Hero, Skins/Cloaks/Royal, Skins/Cloaks/Wings");
+    // By its screen, or by switching off what holds it.
+    for (const bool isObjectSwitchedOff : {false, true}) {
+        ShopSection& section = Open(shop);
+        const int locked = section.LockedButtonsCount();
+        section.UnlockRandom("random_ads");
+        if (isObjectSwitchedOff) {
+            section.Owner().SetActive(false);
+        } else {
+            section.SwitchSectionActivity(false);
+        }
+        EXPECT_FALSE(Screens().IsUiBlocked());
+        world.Run(1);
+        EXPECT_EQ(section.LockedButtonsCount(), locked - 1);
+        EXPECT_EQ(Worn(), "default");
+    }
 }
 
 TEST_F(Shop, ASearchHoldsInputPastAToastAndNoOtherIsSoldMeanwhileOrForASectionThatIsOff) {

@@ -1,5 +1,7 @@
 #include "metagame/shop/sections/horizontal_shop_section.h"
 
+#include <utility>
+
 #include "engine/fields/fields.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/utils/list_utills.h"
@@ -23,6 +25,11 @@ void HorizontalShopSection::Describe(Fields<HorizontalShopSection>& fields) {
     // For every hop.
     fields.Add("findRandomImpact", &HorizontalShopSection::_findRandomImpact);
     fields.Add("findRandomSound", &HorizontalShopSection::_findRandomSound);
+}
+
+void HorizontalShopSection::OnDisable() {
+    // Switching the object off stops the search without a word, and its block would stand for good.
+    StopUnlock();
 }
 
 void HorizontalShopSection::Hide() {
@@ -65,6 +72,7 @@ HorizontalShopSection::Buttons HorizontalShopSection::DrawPicks(const Buttons& l
 
 Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType, unsigned search) {
     // Held by the section, so that nothing else that ends meanwhile, such as a toast, gives input back.
+    _isHoldingInput = true;
     ScreensManager::Instance().BlockUi(this);
     const Buttons picks = locked.size() > 1 ? DrawPicks(locked) : Buttons();
     const Ref<ShopButtonBase> winner = picks.empty() ? locked.front() : picks.back();
@@ -79,15 +87,18 @@ Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType, un
         wait += _searchRandomButtonInfo.IncreaseTimeDelta;
     }
 
-    ScreensManager::Instance().UnBlockUi(this);
+    GiveInputBack();
     if (search == _searchesStarted) _searchRoutine = {};
     FinishUnlock(*winner, unlockType);
 }
 
 void HorizontalShopSection::StopUnlock() {
-    if (!_searchRoutine.IsRunning()) return;
     _searchRoutine.Stop();
-    ScreensManager::Instance().UnBlockUi(this);
+    GiveInputBack();
+}
+
+void HorizontalShopSection::GiveInputBack() {
+    if (std::exchange(_isHoldingInput, false)) ScreensManager::Instance().UnBlockUi(this);
 }
 
 }  // namespace knockabout
