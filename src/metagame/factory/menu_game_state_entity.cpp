@@ -152,7 +152,9 @@ void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState pr
 
     if (currentState == MenuState::Factory) {
         if (prevState != MenuState::None) _panel->SwitchPanelAvailable(true);
-        ScreensManager::Instance().ShowScreen<MenuScreen>();
+        // Entering the menu has shown it already, and showing it again would fade it out and back in.
+        const MenuScreen* shown = ScreensManager::Instance().GetCurrentScreen<MenuScreen>();
+        if (!shown || shown->IsHiding()) ScreensManager::Instance().ShowScreen<MenuScreen>();
     } else if (currentState == MenuState::SetsShop) {
         ShowShop<SkinsShopScreen>();
     } else if (currentState == MenuState::FatalityShop) {
