@@ -80,6 +80,7 @@ void FactoryPanel::Dispose() {
         Destroy(&item->Owner());
     }
     _currentItems.clear();
+    _isAwaitingPick = false;
     StopFillingText();
 }
 
@@ -95,23 +96,26 @@ void FactoryPanel::MoveToNextPanel() {
     _moveTweener = StartTween(this, _spawnRoot->Position().x, target, _goNextInfo.Duration,
                               [this](float x) { SetWorldX(*_spawnRoot, x); })
                        .SetEase(_goNextInfo.Curve)
-                       .OnComplete([this] { FinishMove(); });
+                       .OnComplete([this, arriving = _currentItems[_currentIndex]] { FinishMove(*arriving); });
 }
 
-void FactoryPanel::FinishMove() {
-    _currentItem = _currentItems[_currentIndex];
+void FactoryPanel::FinishMove(PanelItem& arrived) {
+    _currentItem = &arrived;
+    _isAwaitingPick = true;
     _currentItem->Activate();
     if (_isActive) SwitchClickableActivity(true);
 }
 
 void FactoryPanel::CompleteCurrentPanel() {
     SetPanelText("");
+    _isAwaitingPick = false;
     ++_currentIndex;
 }
 
 void FactoryPanel::SwitchPanelAvailable(bool isActive) {
     _isActive = isActive;
-    SwitchClickableActivity(isActive);
+    // Coming back from a shop in mid-move must not let a tap pick the row that is still on its way in.
+    SwitchClickableActivity(isActive && _isAwaitingPick);
 }
 
 void FactoryPanel::SwitchClickableActivity(bool isActive) {
