@@ -166,6 +166,15 @@ TEST_F(Conveyor, SkippingRowsInMidMoveStillBringsPlayToTheMiddle) {
     Player(game).EnterFight();
 }
 
+TEST_F(Conveyor, APartGrantedWhileTheClawFitsTheLastOneLeavesNoCopyOfThatOneBehind) {
+    game.Tap(AwaitRow().at(0));
+    MenuGameStateEntity::Instance().SkipCurrent();  // What the debug menu does after it grants a part.
+    game.Until("targets", "Play", 5);
+    game.Wait(2);  // For the claw to let go.
+
+    EXPECT_THAT(Menu("Robot").GetComponentsInChildren<FactoryEmptySkinElement>(), IsEmpty());
+}
+
 TEST_F(Conveyor, BackFromAShopInMidMoveTheRowOnItsWayInWaitsUntilItHasArrived) {
     game.Tap(AwaitRow().at(0));
     const PlayPanelItem& play = *App().GetScene().FindComponents<PlayPanelItem>().at(0);

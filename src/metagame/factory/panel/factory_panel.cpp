@@ -154,6 +154,7 @@ void FactoryPanel::PanelItemOnPanelActivated(FactoryPanelItemSetupInfoBase& item
 }
 
 void FactoryPanel::PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& panelItemElement) {
+    _fittedItem = &panelItem;
     CompleteCurrentPanel();
     DisposeItem(panelItem);
     SwitchClickableActivity(false);
@@ -168,7 +169,8 @@ void FactoryPanel::PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& p
 }
 
 void FactoryPanel::FactoryOnAttach() {
-    _currentItem->Info().Attach();
+    // A row skipped meanwhile may already have made another row current.
+    _fittedItem->Info().Attach();
 }
 
 void FactoryPanel::DisposeItem(PanelItem& item) {

@@ -76,6 +76,8 @@ private:
     FactoryPanelSetupInfo _info;
     std::vector<Ref<PanelItem>> _currentItems;
     Ref<PanelItem> _currentItem;
+    /// The row of the last pick, whose part the machine fits.
+    Ref<PanelItem> _fittedItem;
     int _currentIndex = 0;
     Tween _moveTweener;
     RoutineHandle _fillTextRoutine;
