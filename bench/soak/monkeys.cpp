@@ -121,6 +121,7 @@ void SoakMonkeys(Soak& soak) {
     for (const Build& build : builds) {
         const int runs = soak.SeedCount(static_cast<int>(std::ceil(build.Hours * 3600 / build.Seconds)));
         runsOf.push_back(runs);
+        if (runs == 0) continue;
         for (int run = 0; run < runs + std::min(Repeated, runs); ++run) {
             const int played = run >= runs ? run - runs : run;
             const Setting setting = SettingOf(build.Driver, played, build.FirstSeed + played, build.Seconds);
@@ -133,6 +134,7 @@ void SoakMonkeys(Soak& soak) {
     for (std::size_t index = 0; index < builds.size(); ++index) {
         const Build& build = builds[index];
         const int runs = runsOf[index];
+        if (runs == 0) continue;
         std::map<int, std::vector<Json>> bySeed;
         double wall = 0;
         int passed = 0;
