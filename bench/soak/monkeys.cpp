@@ -2,7 +2,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 #include "soak/runs.h"
@@ -126,7 +125,9 @@ void SoakMonkeys(Soak& soak) {
             const int played = run >= runs ? run - runs : run;
             const Setting setting = SettingOf(build.Driver, played, build.FirstSeed + played, build.Seconds);
             trials.push_back({fmt::format("{} monkey, seed {}", build.Name, setting.Seed),
-                              [setting, name = build.Name] { return Prod(setting, name); }, 4 * 3600});
+                              [setting, name = build.Name] { return Prod(setting, name); },
+                              // Even a sanitized driver plays faster than the clock.
+                              static_cast<unsigned>(build.Seconds) + 600});
         }
     }
     const std::vector<Json> results = soak.Play(trials);
