@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "soak/runs.h"
 #include "soak/soak.h"
@@ -145,14 +146,25 @@ void SoakMonkeys(Soak& soak) {
             wall += result["seconds"].get<double>();
             bySeed[result["seed"].get<int>()].push_back(result["state"]);
         }
+        std::set<std::string> sizes, others;
+        std::set<int> rates;
+        for (int run = 0; run < runs; ++run) {
+            const Setting setting = SettingOf(build.Driver, run, 0, 0);
+            sizes.insert(setting.Size);
+            rates.insert(setting.FrameRate);
+            others.insert(fmt::format("network {}", setting.HasNetwork ? "on" : "off"));
+            if (setting.HasDebugMenu) others.insert("debug menu");
+            others.insert(setting.Scene + " scene");
+        }
         const int count = runs + std::min(Repeated, runs);
         const double hours = passed * build.Seconds / 3600.0;
-        soak.Check(passed == count,
-                   fmt::format("{}: {} of {} monkeys of {} s (seeds {} to {}; {} sizes, {} frame rates, network and "
-                               "debug menu on and off) played {:.1f} game hours with no crash or logged error, at "
-                               "{:.0f} game hours an hour of one process",
-                               build.Name, passed, count, build.Seconds, build.FirstSeed, build.FirstSeed + runs - 1,
-                               Sizes.size(), FrameRates.size(), hours, wall > 0 ? hours * 3600 / wall : 0.0));
+        soak.Check(
+            passed == count,
+            fmt::format("{}: {} of {} monkeys of {} s (seeds {} to {}; {}; {} frames a second; {}) played {:.1f} "
+                        "game hours with no crash or logged error, at {:.0f} game hours an hour of one process",
+                        build.Name, passed, count, build.Seconds, build.FirstSeed, build.FirstSeed + runs - 1,
+                        fmt::join(sizes, ", "), fmt::join(rates, ", "), fmt::join(others, ", "), hours,
+                        wall > 0 ? hours * 3600 / wall : 0.0));
         int same = 0;
         for (int seed = build.FirstSeed; seed < build.FirstSeed + std::min(Repeated, runs); ++seed) {
             const std::vector<Json>& states = bySeed[seed];
