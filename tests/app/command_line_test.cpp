@@ -1,4 +1,10 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
+
+#include "app/build_info.h"
 
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
@@ -25,6 +31,27 @@ TEST(CommandLine, AMistakeGetsOneLineAndStatusTwo) {
         EXPECT_THAT(result.Errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(result.Errors, '\n'), 1) << result.Errors;
     }
+}
+
+// Nobody may be at a terminal to read it, so the game ends on it instead of showing a window with nothing in it. Here
+// there is no desktop for the box that it shows as well.
+TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameWithStatusOne) {
+    const TemporaryFolder copy;
+    std::filesystem::copy(DefaultAssetsFolder(), copy.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path fight = copy.Path() / "Resources/Levels/Fight.template";
+    std::string text = ReadWholeFile(fight);
+    const std::size_t typo = text.find("minForce");
+    text.replace(typo, 8, "minForse");
+    std::ofstream(fight) << text;
+    const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(typo), '\n');
+
+    const TemporaryFolder saves;
+    const ProcessResult result =
+        ChildProcess({"timeout", "-s", "KILL", "60", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                      BuiltProgram("knockabout"), "--assets", copy.Path(), "--data-dir", saves.Path()})
+            .Wait();
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Errors, fmt::format("error: Fight.template:{}: Level.minForse: no such field\n", line));
 }
 
 TEST(CommandLine, HelpAndVersionNeedNoWindow) {

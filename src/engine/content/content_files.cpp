@@ -13,7 +13,7 @@ ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(fol
     for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder, error)) {
         if (entry.is_regular_file()) _files.emplace(entry.path().generic_string().substr(prefixLength), std::nullopt);
     }
-    if (!Has("project.yaml")) throw ContentError(fmt::format("The game's assets are not in {}", _folder.string()));
+    if (!Has("project.yaml")) throw MissingContent(fmt::format("The game's assets are not in {}", _folder.string()));
 }
 
 std::vector<std::string> ContentFiles::All() const {
