@@ -1,6 +1,12 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include <gmock/gmock.h>
 
+#include "engine/content/content_files.h"
 #include "engine/scene/scene.h"
+#include "support/temporary_folder.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -192,6 +198,23 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"# Cut short\n", "Fixture.template:1: is empty"},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(_world.Refusal(text), message) << text;
+}
+
+TEST(ContentFolder, ALinkThatLeadsNowhereIsPassedOverButOneInACircleIsRefused) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder assets;
+    std::ofstream(assets.Path() / "project.yaml") << "layers: [Default]";
+    fs::create_directories(assets.Path() / "Resources");
+    fs::create_symlink("Nowhere.template", assets.Path() / "Resources/Gone.template");
+    EXPECT_THAT(ContentFiles(assets.Path()).All(), ElementsAre("project.yaml"));
+
+    fs::create_symlink("Loop.template", assets.Path() / "Resources/Loop.template");
+    try {
+        ContentFiles files(assets.Path());
+        ADD_FAILURE() << "the folder was read";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "Resources/Loop.template: is a link that leads round in a circle");
+    }
 }
 
 TEST_F(Content, AResourceLoadsInTheNextFrameWhenAskedTo) {
