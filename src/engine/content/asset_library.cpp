@@ -148,6 +148,8 @@ Asset& AssetLibrary::ReadFile(const std::string& file) {
             raw.ReadFile(_files->Read(file));
         } catch (const InvalidField& invalid) {
             throw ContentError(start, invalid.Field, invalid.what());
+        } catch (const InvalidLine& invalid) {
+            throw ContentError({start.File, invalid.Line}, "", invalid.what());
         }
         list(raw);
         return raw;
