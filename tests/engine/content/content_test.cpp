@@ -21,8 +21,10 @@ struct Loot {
         fields.Add("coins", &Loot::Coins).AtLeast(0);
         fields.Add("label", &Loot::Label);
         fields.Add("dropAt", &Loot::DropAt);
+        fields.Add("weight", &Loot::Weight).Above(0);
     }
     int Coins = 0;
+    std::optional<float> Weight;
     std::string Label;
     Ref<SceneObject> DropAt;
 };
@@ -174,6 +176,8 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"scale: nan", "Fixture.template:1: scale: expected a number"},
         {"Dog: {stash: [{coins: many}]}", "Fixture.template:1: Dog.stash[0].coins: expected a whole number"},
         {"Dog: {loot: {coins: -1}}", "Fixture.template:1: Dog.loot.coins: must be at least 0"},
+        {"Dog:\n  loot: {weight: 0}", "Fixture.template:2: Dog.loot.weight: must be above 0"},
+        {"Dog: {}\nset:\n  Dog.loot.weight: -1", "Fixture.template:3: Dog.loot.weight: must be above 0"},
         {"Dog: {mood: Sad}", "Fixture.template:1: Dog.mood: expected one of Calm, Cross"},
         {"Dog: {friend: Nobody}", "Fixture.template:1: Dog.friend: no object named \"Nobody\""},
         {"Dog: {puppy: Bowl}\nchildren: [{name: Bowl}]", "Fixture.template:1: Dog.puppy: \"Bowl\" has no Dog"},
