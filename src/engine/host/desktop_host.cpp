@@ -27,11 +27,19 @@ public:
 
     std::optional<ContentError> Run() {
         SDL_StopTextInput();
-        // Content that is refused while the game runs leaves it with nothing that works, so the game ends there.
+        // Content that is refused while the game runs leaves it with nothing that works, so the game ends there. What
+        // fails after it, in the rest of that frame and on the way out, follows from it and would only bury it.
         std::optional<ContentError> refusal;
+        std::optional<Log::Sink> otherSink;
         const Log::FailureWatcher otherWatcher = Log::WatchFailures([&](const std::exception& failure) {
             const auto* refused = dynamic_cast<const ContentError*>(&failure);
-            if (refused && !refusal) refusal = *refused;
+            if (!refused || refusal) return;
+            refusal = *refused;
+            otherSink = Log::SetSink({});
+            Log::SetSink([write = *otherSink](Log::Level level, std::string_view message) {
+                if (level == Log::Level::Error) return;
+                write ? write(level, message) : Log::Print(level, message);
+            });
         });
         Clock::time_point lastFrame = Clock::now();
         while (!refusal && PumpEvents()) {
@@ -45,6 +53,7 @@ public:
         }
         Log::WatchFailures(otherWatcher);
         _application.Quit();
+        if (otherSink) Log::SetSink(*otherSink);
         return refusal;
     }
 

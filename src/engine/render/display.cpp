@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -37,6 +38,8 @@ bool IsUnseen() {
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
     const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    // Looking for a desktop where none is said to be only adds SDL's complaints to the log.
+    if (!wasReady && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     if (!IsUnseen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
     if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
