@@ -39,9 +39,12 @@ SaveWriter::~SaveWriter() {
 std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
     Texts texts;
     const auto keep = [&texts](std::string_view key, std::string_view text) { texts.emplace(key, text); };
-    std::error_code unknown;
-    const fs::file_status status = fs::status(path, unknown);
-    if (!unknown && fs::exists(status) && !fs::is_regular_file(status)) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    // What can't be looked at is tried all the same, and reported if it fails.
+    const bool isThere = status.type() != fs::file_type::not_found;
+    if (fs::status_known(status) && isThere && status.type() != fs::file_type::unknown &&
+        !fs::is_regular_file(status)) {
         // Opening a pipe would wait for ever for someone to write into it.
         _hasUnusableFile = true;
         ReportTrouble(path, "it is not a regular file, so it is left alone");
@@ -51,7 +54,7 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
     const std::scoped_lock disk(_diskMutex);
     try {
         // A connection of its own, so that reading creates nothing.
-        if (unknown || fs::exists(status)) SaveDatabase(path, SaveDatabase::Access::ReadWrite).ReadAll(keep);
+        if (isThere) SaveDatabase(path, SaveDatabase::Access::ReadWrite).ReadAll(keep);
     } catch (const SaveError& failure) {
         texts.clear();
         try {
