@@ -1,6 +1,10 @@
 #include "engine/storage/save_writer.h"
 
+#include <memory>
+#include <set>
 #include <utility>
+
+#include <pthread.h>
 
 #include "engine/core/log.h"
 
@@ -11,6 +15,20 @@ namespace fs = std::filesystem;
 
 /// A full disk is asked again this often, not every frame.
 constexpr std::chrono::seconds RetryDelay{1};
+
+/// Every writer of the process, so that a forked child gets a thread of its own in each.
+struct Writers {
+    std::mutex Mutex;
+    std::set<SaveWriter*> All;
+};
+
+Writers& LiveWriters() {
+    static Writers* const writers = [] {
+        pthread_atfork(&SaveWriter::BeforeFork, &SaveWriter::AfterForkInParent, &SaveWriter::AfterForkInChild);
+        return new Writers;
+    }();
+    return *writers;
+}
 
 /// Older texts go under newer ones.
 void MergeUnder(SaveBatch& newer, SaveBatch&& older) {
@@ -24,16 +42,50 @@ void MergeUnder(SaveBatch& newer, SaveBatch&& older) {
 
 SaveWriter::SaveWriter(fs::path first) : _first(std::move(first)), _thread(&SaveWriter::Run, this) {
     SaveDatabase::RemoveStaleRecords(_first);
+    const std::scoped_lock writers(LiveWriters().Mutex);
+    LiveWriters().All.insert(this);
 }
 
 SaveWriter::~SaveWriter() {
     Flush();
+    {
+        const std::scoped_lock writers(LiveWriters().Mutex);
+        LiveWriters().All.erase(this);
+    }
     {
         const std::scoped_lock queue(_queueMutex);
         _isStopping = true;
     }
     _wake.notify_one();
     _thread.join();
+}
+
+void SaveWriter::BeforeFork() {
+    LiveWriters().Mutex.lock();
+    for (SaveWriter* writer : LiveWriters().All) {
+        writer->_diskMutex.lock();
+        writer->_queueMutex.lock();
+    }
+}
+
+void SaveWriter::AfterForkInParent() {
+    for (SaveWriter* writer : LiveWriters().All) {
+        writer->_queueMutex.unlock();
+        writer->_diskMutex.unlock();
+    }
+    LiveWriters().Mutex.unlock();
+}
+
+void SaveWriter::AfterForkInChild() {
+    for (SaveWriter* writer : LiveWriters().All) {
+        writer->_queueMutex.unlock();
+        writer->_diskMutex.unlock();
+        // The connection and the thread are the parent's: the first is left alone, the second is gone.
+        static_cast<void>(writer->_database.release());
+        writer->_flushes = 0;
+        std::construct_at(&writer->_thread, &SaveWriter::Run, writer);
+    }
+    LiveWriters().Mutex.unlock();
 }
 
 std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {

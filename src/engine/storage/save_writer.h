@@ -47,6 +47,11 @@ public:
     bool IsFailing() const { return _isFailing; }
     const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
 
+    // A forked child finds the writers as they were, with no thread.
+    static void BeforeFork();
+    static void AfterForkInParent();
+    static void AfterForkInChild();
+
 private:
     using Clock = std::chrono::steady_clock;
 
