@@ -253,6 +253,32 @@ TEST_F(Saves, AFrameOfSavesLandsWhole) {
     EXPECT_THAT(log.TakeMessages(), IsEmpty());
 }
 
+TEST_F(Saves, AWriteKilledHalfWayIsUndoneEvenOnAFullDisk) {
+    const auto counts = [this] { return SaveStore(folder.Path()).Load<std::vector<int>>("counts"); };
+    for (int kill = 1; kill <= 30; ++kill) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SaveStore store(folder.Path());
+            store.Save("counts", std::vector(1500, kill));
+            store.Flush();
+            SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + kill);
+            store.Save("counts", std::vector(1500, kill + 1));
+            store.Flush();
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        std::vector<int> found;
+        {
+            // Undoing the half write needs room on the disk, so here it is undone in memory.
+            const FullDisk full;
+            found = counts();
+            EXPECT_THAT(found, testing::AnyOf(std::vector(1500, kill), std::vector(1500, kill + 1))) << kill;
+        }
+        EXPECT_EQ(counts(), found) << kill;
+    }
+    for (const std::string& message : log.TakeMessages()) EXPECT_THAT(message, HasSubstr("Can't save")) << message;
+}
+
 TEST_F(Saves, APipeInPlaceOfASaveIsLeftAlone) {
     SaveStore(folder.Path()).File("Idle").Save("level", 2);
     fs::remove(defaultFile);
