@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/application.h"
+#include "engine/storage/save_store.h"
 #include "metagame/rewards/reward_so.h"
 #include "metagame/skins/skin_handlers.h"
 #include "playtest/game_view.h"
@@ -54,6 +56,8 @@ void Say(int pipe, const std::string& line) {
         RequireNoErrors(game);
         Player player(game);
         for (;;) {
+            // What it holds on disk: the saves of the last frames may still be on their way.
+            App().Saves().Flush();
             Say(pipe, Holdings().dump());
             player.Play(1);
         }
@@ -128,9 +132,9 @@ void SoakKills(Soak& soak) {
         trials.push_back({fmt::format("kills, seed {}", seed),
                           [&, options = soak.GameOptions(seed)] { return KillAgainAndAgain(options); }});
     }
-    const std::vector<Json> results = soak.Play(trials);
+    const auto results = soak.Play(trials);
     int levels = 0, skins = 0;
-    for (const Json& result : results) {
+    for (const auto& result : results) {
         levels += result["levels"].get<int>();
         skins += result["skins"].get<int>();
     }
