@@ -80,7 +80,16 @@ void StartToMenu(benchmark::State& state) {
     state.counters["window_ms"] = windowSeconds * 1000 / static_cast<double>(state.iterations());
     state.counters["ratio"] = gameSeconds / windowSeconds;
 }
-BENCHMARK(StartToMenu)->ArgName("cache")->Arg(0)->Arg(1)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One start a repetition, so that the median and the spread of the ratio are reported too.
+BENCHMARK(StartToMenu)
+    ->ArgName("cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace knockabout
