@@ -1,6 +1,9 @@
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -21,23 +24,42 @@ struct Run {
     double PeakMiB = 0;
 };
 
-/// Starts a program, waits for it and times it. Empty when it could not be started or failed.
-std::optional<Run> TimeProgram(const std::string& name, std::vector<std::string> arguments) {
+/// Starts a program that writes `picture`, and times it until the picture is written, which leaves out how long the
+/// program takes to end. Empty when it could not be started or failed.
+std::optional<Run> TimeProgram(const std::string& name, std::vector<std::string> arguments,
+                               const std::filesystem::path& picture) {
     const std::string program = BuiltProgram(name);
     arguments.insert(arguments.begin(), program);
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, picture.parent_path().c_str(), IN_CLOSE_WRITE) < 0) return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, pointers.data(), environ)) return std::nullopt;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, pointers.data(), environ)) {
+        close(watch);
+        return std::nullopt;
+    }
+    std::optional<std::chrono::steady_clock::time_point> written;
     int status = 0;
     rusage usage{};
-    wait4(child, &status, 0, &usage);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (status != 0) return std::nullopt;
-    return Run{seconds, static_cast<double>(usage.ru_maxrss) / 1024};
+    while (!written && wait4(child, &status, WNOHANG, &usage) == 0) {
+        pollfd ready{watch, POLLIN, 0};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        alignas(inotify_event) char events[4096];
+        const ssize_t length = read(watch, events, sizeof(events));
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && picture.filename() == event->name) written = std::chrono::steady_clock::now();
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    if (written) wait4(child, &status, 0, &usage);
+    if (!written || status != 0) return std::nullopt;
+    return Run{std::chrono::duration<double>(*written - start).count(), static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
 /// From the start of a new process to the menu's first drawn frame, on new saves, beside the same for an empty
@@ -53,11 +75,13 @@ void StartToMenu(benchmark::State& state) {
     double windowSeconds = 0;
     const auto startBoth = [&](const std::filesystem::path& folder) -> std::optional<Run> {
         setenv("MESA_SHADER_CACHE_DIR", ((isCacheFull ? kept.Path() : folder) / "shaders").c_str(), 1);
-        const std::optional<Run> window = TimeProgram("empty_window", {(folder / "window.png").string()});
+        const std::optional<Run> window =
+            TimeProgram("empty_window", {(folder / "window.png").string()}, folder / "window.png");
         if (!window) return std::nullopt;
         const std::string script = (folder / "script").string();
         std::ofstream(script) << "shot " << (folder / "menu.png").string() << "\n";
-        const std::optional<Run> game = TimeProgram("playtest", {"--data-dir", (folder / "saves").string(), script});
+        const std::optional<Run> game =
+            TimeProgram("playtest", {"--data-dir", (folder / "saves").string(), script}, folder / "menu.png");
         if (!game) return std::nullopt;
         windowSeconds += window->Seconds;
         return game;
