@@ -1,9 +1,13 @@
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
@@ -15,35 +19,101 @@ extern char** environ;
 namespace knockabout {
 namespace {
 
-/// From the start of a new process to the menu's first drawn frame, on new saves and with an empty shader cache. The
-/// driver starts as the game does, then draws the menu once and writes it out. The peak is the process's memory.
+struct Run {
+    double Seconds = 0;
+    double PeakMiB = 0;
+};
+
+/// Starts a program that writes `picture`, and times it until the picture is written, which leaves out how long the
+/// program takes to end. Empty when it could not be started or failed.
+std::optional<Run> TimeProgram(const std::string& name, std::vector<std::string> arguments,
+                               const std::filesystem::path& picture) {
+    const std::string program = BuiltProgram(name);
+    arguments.insert(arguments.begin(), program);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    const int watch = inotify_init1(IN_CLOEXEC);
+    if (watch < 0 || inotify_add_watch(watch, picture.parent_path().c_str(), IN_CLOSE_WRITE) < 0) return std::nullopt;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, pointers.data(), environ)) {
+        close(watch);
+        return std::nullopt;
+    }
+    std::optional<std::chrono::steady_clock::time_point> written;
+    int status = 0;
+    rusage usage{};
+    while (!written && wait4(child, &status, WNOHANG, &usage) == 0) {
+        pollfd ready{watch, POLLIN, 0};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        alignas(inotify_event) char events[4096];
+        const ssize_t length = read(watch, events, sizeof(events));
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && picture.filename() == event->name) written = std::chrono::steady_clock::now();
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    if (written) wait4(child, &status, 0, &usage);
+    if (!written || status != 0) return std::nullopt;
+    return Run{std::chrono::duration<double>(*written - start).count(), static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+/// From the start of a new process to the menu's first drawn frame, on new saves, beside the same for an empty
+/// window. The driver starts as the game does, then draws the menu once and writes it out; the empty window opens
+/// the same display, clears it and writes that out. They take turns, so that both see the same load on the machine.
+/// With argument 0 the shader cache is empty each time; with 1 it holds what an earlier start left in it. The peak is
+/// the driver's memory; the ratio is the game's time over the empty window's.
 void StartToMenu(benchmark::State& state) {
+    const bool isCacheFull = state.range(0) != 0;
+    const TemporaryFolder kept;
     double peak = 0;
+    double gameSeconds = 0;
+    double windowSeconds = 0;
+    const auto startBoth = [&](const std::filesystem::path& folder) -> std::optional<Run> {
+        setenv("MESA_SHADER_CACHE_DIR", ((isCacheFull ? kept.Path() : folder) / "shaders").c_str(), 1);
+        const std::optional<Run> window =
+            TimeProgram("empty_window", {(folder / "window.png").string()}, folder / "window.png");
+        if (!window) return std::nullopt;
+        const std::string script = (folder / "script").string();
+        std::ofstream(script) << "shot " << (folder / "menu.png").string() << "\n";
+        const std::optional<Run> game =
+            TimeProgram("playtest", {"--data-dir", (folder / "saves").string(), script}, folder / "menu.png");
+        if (!game) return std::nullopt;
+        windowSeconds += window->Seconds;
+        return game;
+    };
+    if (isCacheFull) {
+        const TemporaryFolder folder;
+        if (!startBoth(folder.Path())) return state.SkipWithError("The driver or the empty window failed");
+        windowSeconds = 0;
+    }
     for ([[maybe_unused]] auto _ : state) {
         const TemporaryFolder folder;
-        const std::string script = (folder.Path() / "script").string();
-        std::ofstream(script) << "shot " << (folder.Path() / "menu.png").string() << "\n";
-        setenv("MESA_SHADER_CACHE_DIR", (folder.Path() / "shaders").c_str(), 1);
-        const std::string program = BuiltProgram("playtest");
-        const std::string saves = (folder.Path() / "saves").string();
-        std::vector<const char*> arguments{program.c_str(), "--data-dir", saves.c_str(), script.c_str(), nullptr};
-
-        const auto start = std::chrono::steady_clock::now();
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments.data()), environ)) {
-            return state.SkipWithError("Cannot start the driver");
-        }
-        int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (status != 0) return state.SkipWithError("The driver failed");
-        peak = std::max(peak, static_cast<double>(usage.ru_maxrss) / 1024);
+        const std::optional<Run> game = startBoth(folder.Path());
+        if (!game) return state.SkipWithError("The driver or the empty window failed");
+        state.SetIterationTime(game->Seconds);
+        gameSeconds += game->Seconds;
+        peak = std::max(peak, game->PeakMiB);
     }
     unsetenv("MESA_SHADER_CACHE_DIR");
     state.counters["peak_MiB"] = peak;
+    state.counters["window_ms"] = windowSeconds * 1000 / static_cast<double>(state.iterations());
+    state.counters["ratio"] = gameSeconds / windowSeconds;
 }
-BENCHMARK(StartToMenu)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One start a repetition, so that the median and the spread of the ratio are reported too.
+BENCHMARK(StartToMenu)
+    ->ArgName("cache")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace knockabout

@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
         std::optional<Display> display;
         Application application(setup);
         application.Assets().LoadScene(options.Scene);
+        // The rest of the content is parsed while the window and its context open.
+        application.Assets().ParseAhead();
         display.emplace(DisplayOptions{.Title = "Knockabout", .Size = options.Size});
         application.SetScreenSize(display->Size());
         StartGame(options);

@@ -9,6 +9,7 @@
 namespace knockabout {
 
 void StartGame(const Options& options) {
+    App().Assets().ParseAhead();
     GuidMapper::Parse();
     App().LoadScene(options.Scene);
     if (options.HasDebugMenu) Instantiate(*Ref(App().Assets().Load<SceneObject>("DebugMenu/DebugMenu")));

@@ -83,6 +83,23 @@ void AssetLibrary::AddFile(const std::string& file, std::string text) {
     _files->Add(file, std::move(text));
 }
 
+void AssetLibrary::ParseAhead() {
+    constexpr int Threads = 2;
+    std::map<std::string, bool, std::less<>> isParsedByExtension;
+    std::vector<std::string> files = Files();
+    std::erase_if(files, [&](const std::string& file) {
+        const std::string_view extension = ContentFiles::ExtensionOf(file);
+        auto [known, isNew] = isParsedByExtension.try_emplace(std::string(extension));
+        if (isNew) {
+            const TypeInfo* type = _types.FindByExtension(extension);
+            known->second =
+                IsTree(file) || (type ? !dynamic_cast<RawAsset*>(type->Create().get()) : extension == ".asset");
+        }
+        return !known->second;
+    });
+    _files->ParseAhead(std::move(files), Threads);
+}
+
 void AssetLibrary::ReleaseUnused() {
     _inline.clear();
     _files->ForgetParsed();

@@ -67,6 +67,9 @@ public:
     /// Adds a file that is not on the disk, or hides one that is and has not been read yet.
     void AddFile(const std::string& file, std::string text);
 
+    /// Begins to parse, on other threads, every file that loading can read as content, so that a start overlaps
+    /// with it. Nothing changes but when the parsing is done.
+    void ParseAhead();
     /// Forgets the parsed text of the files, which is only needed to load more. What is loaded stays: any object may
     /// hold a `Ref` to it.
     void ReleaseUnused();

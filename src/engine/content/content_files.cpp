@@ -1,12 +1,35 @@
 #include "engine/content/content_files.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
 
 namespace knockabout {
+
+/// What the threads that parse ahead share with the one that asks.
+struct ContentFiles::Ahead {
+    struct Outcome {
+        bool IsReady = false;
+        std::optional<ContentNode> Root;
+        std::exception_ptr Error;
+    };
+
+    std::mutex Mutex;
+    std::condition_variable Ready;
+    std::vector<std::string> Files;
+    std::size_t Next = 0;
+    /// Those that a thread has begun. The asking thread parses any other itself, and lists it in `Taken`.
+    std::map<std::string, Outcome, std::less<>> Outcomes;
+    std::set<std::string, std::less<>> Taken;
+    std::vector<std::thread> Threads;
+};
 
 ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(folder)) {
     namespace fs = std::filesystem;
@@ -32,6 +55,17 @@ ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(fol
         if (error) refuse(path, error);
     }
     if (!Has("project.yaml")) throw MissingContent(fmt::format("The game's assets are not in {}", _folder.string()));
+}
+
+ContentFiles::~ContentFiles() {
+    StopParsingAhead();
+}
+
+void ContentFiles::Add(const std::string& file, std::string text) {
+    StopParsingAhead();
+    if (_ahead) _ahead->Outcomes.erase(file);
+    _parsed.erase(file);
+    _files[file] = std::move(text);
 }
 
 std::vector<std::string> ContentFiles::All() const {
@@ -65,10 +99,69 @@ std::string ContentFiles::Read(const std::string& file) const {
 const ContentNode& ContentFiles::Parse(const std::string& file) {
     const auto parsed = _parsed.find(file);
     if (parsed != _parsed.end()) return parsed->second;
+    if (_ahead) {
+        std::unique_lock lock(_ahead->Mutex);
+        const auto outcome = _ahead->Outcomes.find(file);
+        if (outcome != _ahead->Outcomes.end()) {
+            _ahead->Ready.wait(lock, [&] { return outcome->second.IsReady; });
+            Ahead::Outcome ready = std::move(outcome->second);
+            _ahead->Outcomes.erase(outcome);
+            lock.unlock();
+            if (ready.Error) std::rethrow_exception(ready.Error);
+            return _parsed.emplace(file, std::move(*ready.Root)).first->second;
+        }
+        _ahead->Taken.insert(file);
+    }
+    return _parsed.emplace(file, ParseFile(file)).first->second;
+}
+
+ContentNode ContentFiles::ParseFile(const std::string& file) const {
     ContentNode root = ParseContent(Read(file), std::string(NameOf(file)));
     // Nothing in the game is made of nothing: an empty file is one that was cut short or never written.
     if (root.Form == ContentNode::Kind::Null) throw ContentError(root.Location, "", "is empty");
-    return _parsed.emplace(file, std::move(root)).first->second;
+    return root;
+}
+
+void ContentFiles::ForgetParsed() {
+    StopParsingAhead();
+    _ahead.reset();
+    _parsed.clear();
+}
+
+void ContentFiles::ParseAhead(std::vector<std::string> files, int threads) {
+    if (_ahead) return;
+    std::erase_if(files, [&](const std::string& file) { return _parsed.contains(file); });
+    _ahead = std::make_unique<Ahead>();
+    _ahead->Files = std::move(files);
+    for (int i = 0; i < threads; ++i) {
+        _ahead->Threads.emplace_back([this, &ahead = *_ahead] {
+            std::unique_lock lock(ahead.Mutex);
+            while (ahead.Next < ahead.Files.size()) {
+                const std::string& file = ahead.Files[ahead.Next++];
+                if (ahead.Taken.contains(file) || !ahead.Outcomes.try_emplace(file).second) continue;
+                lock.unlock();
+                Ahead::Outcome outcome{.IsReady = true};
+                try {
+                    outcome.Root = ParseFile(file);
+                } catch (...) {
+                    outcome.Error = std::current_exception();
+                }
+                lock.lock();
+                ahead.Outcomes[file] = std::move(outcome);
+                ahead.Ready.notify_all();
+            }
+        });
+    }
+}
+
+void ContentFiles::StopParsingAhead() {
+    if (!_ahead) return;
+    {
+        const std::lock_guard lock(_ahead->Mutex);
+        _ahead->Next = _ahead->Files.size();
+    }
+    for (std::thread& thread : _ahead->Threads) thread.join();
+    _ahead->Threads.clear();
 }
 
 std::string_view ContentFiles::ExtensionOf(std::string_view file) {

@@ -221,6 +221,30 @@ TEST(ContentFolder, ALinkThatLeadsNowhereIsPassedOverButOneInACircleIsRefused) {
     }
 }
 
+TEST_F(Content, FilesParsedAheadLoadAsTheyWouldWithout) {
+    // First in the list, so that the other threads have most likely begun them by the time they are asked for.
+    _world.AddFile("Aa1.asset", "type: Breed\nspeed: 2");
+    _world.AddFile("Aa2.asset", "type: Breed\nspeed: [1");
+    _world.AddFile("Aa3.asset", "# nothing");
+    _world.AddFile("Aa4.asset", "type: Breed\nspeed: 4");
+    const auto load = [](const char* path) {
+        try {
+            return fmt::format("{}", App().Assets().Load<Breed>(path)->Speed);
+        } catch (const ContentError& error) {
+            return std::string(error.what());
+        }
+    };
+    const std::vector<std::string> plain{load("Aa1"), load("Aa2"), load("Aa3")};
+    EXPECT_THAT(plain, ElementsAre("2", testing::StartsWith("Aa2.asset:2: "), "Aa3.asset:1: is empty"));
+
+    _world.Restart();
+    App().Assets().ParseAhead();
+    EXPECT_EQ((std::vector{load("Aa1"), load("Aa2"), load("Aa3")}), plain);
+    // A file added once parsing has begun replaces what was parsed of it.
+    _world.AddFile("Aa4.asset", "type: Breed\nspeed: 5");
+    EXPECT_EQ(load("Aa4"), "5");
+}
+
 TEST_F(Content, AResourceLoadsInTheNextFrameWhenAskedTo) {
     _world.AddFile("Pug.asset", "type: Breed");
     std::vector<bool> found;

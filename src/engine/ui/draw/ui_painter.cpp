@@ -22,6 +22,7 @@ constexpr float SpriteSizesPerOctave = 4;
 
 constexpr const char* VertexSource = R"(
 uniform mat4 worldToClip;
+uniform float onTop;
 layout(location = 0) in vec3 inPosition;
 layout(location = 1) in vec2 inUv;
 layout(location = 2) in vec4 inTint;
@@ -31,6 +32,8 @@ flat out vec4 tint;
 flat out vec2 ramp;
 void main() {
     gl_Position = worldToClip * vec4(inPosition, 1.0);
+    // On the near plane, what is on the screen passes the depth test wherever it is drawn.
+    gl_Position.z = mix(gl_Position.z, -gl_Position.w, onTop);
     uv = inUv;
     tint = inTint;
     ramp = inRamp;
@@ -62,6 +65,7 @@ void UiPainter::Begin(const Matrix4& worldToClip, bool testsDepth) {
     using Type = gl::Attribute::Type;
     _program.Build(VertexSource, FragmentSource);
     _worldToClipUniform = _program.Uniform("worldToClip");
+    _onTopUniform = _program.Uniform("onTop");
     _geometry.Create(sizeof(Vertex), {{3, Type::Float, offsetof(Vertex, Position)},
                                       {2, Type::Float, offsetof(Vertex, Uv)},
                                       {4, Type::UnitByte, offsetof(Vertex, Tint)},
@@ -162,7 +166,8 @@ void UiPainter::CutPolygon(Vector3 line) {
 
 void UiPainter::Flush() {
     if (_indices.empty()) return;
-    (_testsDepth ? glEnable : glDisable)(GL_DEPTH_TEST);
+    // The depth test is always on, as with it off a software driver compiles the program a second time.
+    glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -170,6 +175,7 @@ void UiPainter::Flush() {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
     glUniformMatrix4fv(_worldToClipUniform, 1, GL_FALSE, &_worldToClip[0][0]);
+    glUniform1f(_onTopUniform, _testsDepth ? 0.0f : 1.0f);
     _atlas.Bind(_page);
     _geometry.SetVertices(std::as_bytes(std::span(_vertices)), true);
     _geometry.SetIndices(_indices, true);

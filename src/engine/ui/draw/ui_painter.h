@@ -68,6 +68,7 @@ private:
 
     gl::Program _program;
     int _worldToClipUniform = 0;
+    int _onTopUniform = 0;
     gl::Geometry _geometry;
     Atlas _atlas;
     std::optional<AtlasRegion> _solid;
