@@ -144,7 +144,11 @@ void CharacterRagdollController::SwitchPartsAvailability(CharacterPartType type,
 
 void CharacterRagdollController::SwitchAvailability(bool isAvailable, bool shouldChangeEnabling) {
     if (shouldChangeEnabling) _isEnabled = isAvailable;
-    if (isAvailable) return RestorePose();
+    if (isAvailable) {
+        // A limp body gets its pose back when it gets up, and not a moment before.
+        if (!_isRagdollActive) RestorePose();
+        return;
+    }
     for (int role = 0; role < RoleCount; ++role) _partSavedInfos[role] = PartSavedInfo::Of(Joint(Role(role)));
 }
 
