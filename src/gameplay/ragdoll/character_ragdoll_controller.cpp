@@ -179,7 +179,6 @@ void CharacterRagdollController::OnFrame() {
     if (_isRagdollActive) return;
 
     Balance();
-    if (_getsUpByItself) StandUpForce(Axis::Up);
     FaceTarget();
     if (!_walkF && !_walkB) StopWalking();
 
@@ -189,6 +188,8 @@ void CharacterRagdollController::OnFrame() {
 }
 
 void CharacterRagdollController::OnPhysicsStep() {
+    // Once a step, as a finger dragging up pushes, so that it gets up as fast at any frame rate.
+    if (_getsUpByItself && !_isRagdollActive) StandUpForce(Axis::Up);
     if (!_canMoving) return;
     StartStepping();
     MoveLeg(_legR, _legL);
