@@ -97,7 +97,9 @@ void SoakBalance(Soak& soak) {
         byLevel[fight["level"]].Add(fight);
         (fight["isTutorial"] ? tutorial : byHands[fight["hands"]]).Add(fight);
     }
-    for (const nlohmann::json& fight : PlayLevels(soak, mainLevels, std::min(seeds, 20), {.Fights = false})) {
+    // As many, since the two are compared level by level.
+    const std::vector idleFights = PlayLevels(soak, mainLevels, seeds, {.Fights = false});
+    for (const nlohmann::json& fight : idleFights) {
         idleByLevel[fight["level"]].Add(fight);
         idle.Add(fight);
     }
@@ -126,15 +128,22 @@ void SoakBalance(Soak& soak) {
         return byHands[hands].WinPercent() > 0 && byHands[hands].WinPercent() < 100;
     };
     const auto beatsTheIdle = [&](const LevelPlace& level) { return idleByLevel[level.Name].WinPercent() < 50; };
+    const auto rewardsPlaying = [&](const LevelPlace& level) {
+        return won(level) - idleByLevel[level.Name].WinPercent() >= 15;
+    };
 
     soak.Check(tutorial.WinPercent() >= 95, "the tutorial is won at least 95 times in 100");
     soak.Check(std::ranges::all_of(mainLevels, isFair), "every main level is won 40 to 90 times in 100");
     soak.Check(std::ranges::all_of(mainLevels, isEasierThanItsBoss), "no level is harder than the boss it leads to");
     soak.Check(std::ranges::all_of(levels, lastsWell), "the median fight of every level lasts 10 to 40 s");
-    soak.Check(std::ssize(fights) == std::ssize(levels) * seeds, "every fight ends");
+    soak.Check(
+        std::ssize(fights) == std::ssize(levels) * seeds && std::ssize(idleFights) == std::ssize(mainLevels) * seeds,
+        "every fight ends, also where the player does nothing");
     soak.Check(std::ranges::all_of(ordinaryHands, goesEitherWay), "no ordinary hands always win or always lose");
     soak.Check(2 * std::ranges::count_if(mainLevels, beatsTheIdle) > std::ssize(mainLevels),
                "a player who does nothing loses most main levels");
+    soak.Check(std::ranges::all_of(mainLevels, rewardsPlaying),
+               "on every main level a player who plays wins at least 15 times in 100 more than one who does nothing");
 }
 
 }  // namespace knockabout

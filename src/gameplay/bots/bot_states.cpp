@@ -58,6 +58,8 @@ void MovingBotState::RollDirection() {
 }
 
 bool AttackBotState::TryEntry() const {
+    // Knocked limp, it has nothing to attack with, and needs its moving state to push it back up.
+    if (Character().CharacterRagdoll().IsRagdollActive()) return false;
     const CharacterBase* target = Enemy().GetNearestCharacter();
     return target && glm::distance(Character().CenterPoint().Position(), target->CenterPoint().Position()) <=
                          GetEnemySettings().MaxDistanceToEnemyForAttack();

@@ -71,7 +71,7 @@ private:
     RoutineHandle _nextRoll;
 };
 
-/// Starts one attack, and lasts until it ends or the player is out of reach.
+/// Starts one attack, and lasts until it ends, the player is out of reach or the enemy is knocked limp.
 class AttackBotState final : public BotStateBase {
 public:
     using BotStateBase::BotStateBase;

@@ -144,7 +144,11 @@ void CharacterRagdollController::SwitchPartsAvailability(CharacterPartType type,
 
 void CharacterRagdollController::SwitchAvailability(bool isAvailable, bool shouldChangeEnabling) {
     if (shouldChangeEnabling) _isEnabled = isAvailable;
-    if (isAvailable) return RestorePose();
+    if (isAvailable) {
+        // A limp body gets its pose back when it gets up, and not a moment before.
+        if (!_isRagdollActive) RestorePose();
+        return;
+    }
     for (int role = 0; role < RoleCount; ++role) _partSavedInfos[role] = PartSavedInfo::Of(Joint(Role(role)));
 }
 
@@ -175,7 +179,6 @@ void CharacterRagdollController::OnFrame() {
     if (_isRagdollActive) return;
 
     Balance();
-    if (_getsUpByItself) StandUpForce(Axis::Up);
     FaceTarget();
     if (!_walkF && !_walkB) StopWalking();
 
@@ -185,6 +188,8 @@ void CharacterRagdollController::OnFrame() {
 }
 
 void CharacterRagdollController::OnPhysicsStep() {
+    // Once a step, as a finger dragging up pushes, so that it gets up as fast at any frame rate.
+    if (_getsUpByItself && !_isRagdollActive) StandUpForce(Axis::Up);
     if (!_canMoving) return;
     StartStepping();
     MoveLeg(_legR, _legL);

@@ -73,7 +73,7 @@ public:
     void SetKinematic(bool isKinematic);
     /// Lets the parts of the mask report their collisions, or stops them.
     void SwitchPartsAvailability(CharacterPartType type, bool isAvailable);
-    /// False saves every joint's target and drives; true puts them back.
+    /// False saves every joint's target and drives; true puts them back, unless the body is limp.
     void SwitchAvailability(bool isAvailable, bool shouldChangeEnabling);
     /// Raises the right arm as if it held a rifle, or lowers it again.
     void SwitchRifleActivity(bool isRifle);

@@ -4,6 +4,7 @@
 #include "gameplay/bots/enemy_settings.h"
 #include "gameplay/characters/attacks/character_attack_controller.h"
 #include "gameplay/levels/level.h"
+#include "gameplay/ragdoll/character_ragdoll_controller.h"
 #include "support/ring.h"
 
 namespace knockabout {
@@ -58,6 +59,30 @@ TEST(Enemy, WaitsForTheStartThenWalksUpAndAttacksUntilThePlayerIsGone) {
     ring.Step();
     EXPECT_EQ(mind.CurrentBotState(), BotState::Moving);
     EXPECT_FALSE(ring.Enemy().AttackController().CanAttack()) << "the attack runs to its end";
+}
+
+TEST(Enemy, KnockedLimpWithinReachItLeavesItsAttackStateUntilItHasItsStrengthBack) {
+    Ring ring({.Gap = 1.2f,
+               .PlayerOverrides = "AutoDamageController: {enabled: false}",
+               .EnemyOverrides = Temperament("maxDistanceToEnemyForAttack: 4, probabilityBackDirection: 0, "
+                                             "probabilityIdle: 100")});
+    const BotStateTransition& mind = *ring.Enemy().GetComponent<BotStateTransition>();
+    const CharacterRagdollController& ragdoll = ring.Enemy().CharacterRagdoll();
+    ring.GetLevel().StartLevel();
+    ASSERT_TRUE(ring.RunUntil([&] { return mind.CurrentBotState() == BotState::Attack; }, 2));
+
+    Ring::Hit(ring.Enemy(), Ring::MinForce);
+    ring.Step();
+    int attackingFrames = 0;
+    ASSERT_TRUE(ring.RunUntil(
+        [&] {
+            if (!ragdoll.IsRagdollActive()) return true;
+            attackingFrames += mind.CurrentBotState() == BotState::Attack;
+            return false;
+        },
+        3));
+    EXPECT_EQ(attackingFrames, 0);
+    EXPECT_TRUE(ring.RunUntil([&] { return mind.CurrentBotState() == BotState::Attack; }, 1));
 }
 
 TEST(Enemy, ACowardBacksAwayUntilItIsDisposed) {

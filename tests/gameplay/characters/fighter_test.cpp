@@ -219,6 +219,49 @@ TEST(Attacks, StartByThemselvesWithinReachAndAreClosedByDisposal) {
     EXPECT_TRUE(attacks.CanAttack());
 }
 
+TEST(Attacks, AKnockDownCutsTheAttackShortAndTheBodyStaysLimpUntilItsPoseReturnsAfterTheFall) {
+    Ring ring({.PlayerOverrides = "AutoDamageController: {enabled: false}\n"
+                                  "CharacterAttackController: {attacks: [Fighters/Attacks/Jab]}"});
+    CharacterBase& fighter = ring.Player();
+    const CharacterRagdollController& ragdoll = fighter.CharacterRagdoll();
+    CharacterAttackController& attacks = fighter.AttackController();
+    const auto springs = [&] {
+        std::vector<float> values;
+        for (int role = 0; role < CharacterRagdollController::RoleCount; ++role) {
+            const auto& joint = ragdoll.Part(CharacterRagdollController::Role(role)).GetConfigurableJoint();
+            values.push_back(joint.AngularXDrive().PositionSpring);
+            values.push_back(joint.AngularYZDrive().PositionSpring);
+        }
+        return values;
+    };
+    const std::vector<float> pose = springs();
+    const std::vector<float> limp(pose.size(), 25);
+    ring.StartSolo();
+    int finishes = 0;
+    attacks.OnAttackFinished.Add([&] { ++finishes; });
+
+    fighter.Attack();
+    ASSERT_TRUE(ring.RunUntil([&] { return FaceOf(fighter) == FaceType::Attack; }, 1));
+    Ring::Hit(fighter, Ring::MinForce);
+    EXPECT_EQ(finishes, 1);
+    int stiffFrames = 0, attackingFrames = 0;
+    ASSERT_TRUE(ring.RunUntil(
+        [&] {
+            if (!ragdoll.IsRagdollActive()) return true;
+            stiffFrames += springs() != limp;
+            fighter.Attack();
+            attackingFrames += !attacks.CanAttack();
+            return false;
+        },
+        3));
+    EXPECT_EQ(stiffFrames, 0);
+    EXPECT_EQ(attackingFrames, 0);
+    EXPECT_EQ(finishes, 1);
+    EXPECT_EQ(springs(), pose);
+    fighter.Attack();
+    EXPECT_FALSE(attacks.CanAttack()) << "on its feet again, it attacks";
+}
+
 TEST(Attacks, AClipThatWouldNeverEndTheAttackIsRefused) {
     TestWorld world;
     EXPECT_THAT(world.Refusal("{type: AttackSettings, clip: {events: {0: StartAttack}}}", ".asset"),

@@ -144,6 +144,34 @@ TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpButTheDeadStayLimp) {
     EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
 }
 
+TEST(Balancer, ADownedWinnerGetsUpAsFastAtAnyFrameRate) {
+    for (const bool isPlayer : {true, false}) {
+        SCOPED_TRACE(isPlayer ? "the player won" : "the enemy won");
+        std::vector<float> seconds;
+        for (const int rate : {24, 30, 60, 144, 165}) {
+            Ring ring({.FrameRate = static_cast<float>(rate), .LevelOverrides = "Level.timeScale.timeScale: 1"});
+            CharacterBase& winner = isPlayer ? ring.Player() : ring.Enemy();
+            CharacterBase& loser = isPlayer ? ring.Enemy() : ring.Player();
+            ring.Run(0.5f);
+            Ring::Hit(winner, 100);
+            ring.Run(1.5f);
+            ASSERT_TRUE(winner.CharacterRagdoll().IsFall()) << rate;
+            loser.GetHealthComponent().ForceKill();
+            int frames = 0;
+            while (!Ring::IsStanding(winner) && frames < 5 * rate) {
+                ring.Step();
+                ++frames;
+            }
+            seconds.push_back(static_cast<float>(frames) / static_cast<float>(rate));
+            ring.Run(1);
+            EXPECT_TRUE(Ring::IsStanding(winner)) << rate;
+        }
+        const auto [fastest, slowest] = std::ranges::minmax(seconds);
+        EXPECT_LT(slowest, 1.2f) << fmt::format("{}", fmt::join(seconds, " s, "));
+        EXPECT_LT(slowest - fastest, 0.3f) << fmt::format("{}", fmt::join(seconds, " s, "));
+    }
+}
+
 TEST(Balancer, TheRiflePoseOutlastsAnAttack) {
     Ring ring;
     ring.StartSolo();

@@ -34,6 +34,8 @@ void CharacterAttackController::Initialize() {
     character.OnFireEvent.Add(this, &CharacterAttackController::Play);
     animation.OnAttackStarted.Add(this, &CharacterAttackController::OpenWindow);
     animation.OnAttackFinished.Add(this, &CharacterAttackController::Finish);
+    // After the balancer, which subscribed first and has gone limp by the time this hears of the hit.
+    character.GetHealthComponent().OnDamage.Add(this, &CharacterAttackController::HandleDamage);
 }
 
 void CharacterAttackController::Dispose() {
@@ -48,6 +50,7 @@ void CharacterAttackController::Dispose() {
     character.OnFireEvent.RemoveAll(this);
     animation.OnAttackStarted.RemoveAll(this);
     animation.OnAttackFinished.RemoveAll(this);
+    character.GetHealthComponent().OnDamage.RemoveAll(this);
 }
 
 void CharacterAttackController::SwitchAttacks(bool isRifle) {
@@ -66,6 +69,8 @@ void CharacterAttackController::RandomAttack() {
 }
 
 void CharacterAttackController::Play() {
+    // A limp body throws nothing: the clip would stiffen the joints that the fall has let go.
+    if (Character().CharacterRagdoll().IsRagdollActive()) return;
     _canAttack = false;
     CharacterAnimatorController& animator = Character().AnimatorController();
     animator.SetAnimation(*_currentAttack->Clip);
@@ -91,6 +96,10 @@ void CharacterAttackController::Hit(const Collision& collision, CharacterPartEnt
     info.HitPoint = collision.Point;
     info.DamagedRigidbody = &otherPart.GetRigidbody();
     if (otherPart.Character().GetHealthComponent().TryDamage(info)) SoundManager::Instance().PlaySfx(_hitSound);
+}
+
+void CharacterAttackController::HandleDamage(const DamageInfo& /*info*/) {
+    if (!_canAttack && Character().CharacterRagdoll().IsRagdollActive()) Finish();
 }
 
 void CharacterAttackController::Finish() {

@@ -10,6 +10,7 @@ namespace knockabout {
 class AttackSettings;
 class CharacterPartEntity;
 struct Collision;
+struct DamageInfo;
 
 /// Plays a fighter's attacks, drawn at random, and deals at most one hit with each.
 class CharacterAttackController final : public CharacterComponent {
@@ -22,7 +23,7 @@ public:
     /// Closes a running attack first.
     void Dispose() override;
 
-    /// No attack is running.
+    /// No attack is running. None starts while the body is limp.
     bool CanAttack() const { return _canAttack; }
     /// The running attack, or else the next.
     const AttackSettings& CurrentAttack() const { return *_currentAttack; }
@@ -36,6 +37,8 @@ private:
     void Play();
     void OpenWindow();
     void Hit(const Collision& collision, CharacterPartEntity& otherPart);
+    /// A blow that knocks the fighter limp cuts its attack short.
+    void HandleDamage(const DamageInfo& info);
     void Finish();
 
     std::vector<Ref<AttackSettings>> _attacks;
