@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/storage/save_vfs.h"
+
 namespace knockabout {
 namespace {
 
@@ -54,7 +56,7 @@ SaveDatabase::SaveDatabase(const fs::path& path, Access access) {
 
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(uri.c_str(), &connection,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, SaveVfs());
     _connection.reset(connection);
     Check(opened);
     if (access == Access::ReadOnly) {
