@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/device/system_language.h"
 #include "engine/fields/content_node.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
@@ -46,6 +47,10 @@ int main(int argc, char** argv) {
     commandLine.add_option("--fps", options.FrameRate, "Frames a second (60)")->check(CLI::Range(1, 1000));
     commandLine.add_option("--network", network, "Whether the device is online (on)")
         ->check(CLI::IsMember({"on", "off"}));
+    commandLine.add_option("--language", options.Language, "The device's language, such as es (en)")
+        ->check([](const std::string& code) {
+            return LanguageFromCode(code) == SystemLanguage::Unknown ? "not a language that the game knows" : "";
+        });
     commandLine.add_option("SCRIPT", scriptFile, "A file, or - for standard input")->required();
     commandLine.footer(ScriptHelp);
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;

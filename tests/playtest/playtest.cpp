@@ -146,6 +146,7 @@ void Playtest::Boot() {
     setup.Seed = _options.Seed;
     _application = std::make_unique<Application>(setup);
     if (!_options.HasNetwork) App().GetDevice().SetReachability(NetworkReachability::NotReachable);
+    App().GetDevice().SetLanguage(LanguageFromCode(_options.Language));
     StartGame(_options);
     Step();
 }

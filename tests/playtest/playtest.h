@@ -26,6 +26,8 @@ struct PlaytestOptions : Options {
     std::uint64_t Seed = 1;
     float FrameRate = 60;
     bool HasNetwork = true;
+    /// The device's language, as a two-letter code.
+    std::string Language = "en";
 };
 
 /// The real game on the real assets with a virtual clock, played only through touches and typing. It starts booted,

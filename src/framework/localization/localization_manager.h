@@ -54,4 +54,9 @@ private:
     LocalizationTable _commonLocalization;
 };
 
+/// A text that content gives as a key, such as a format in the settings, in the device's language.
+inline std::string Localized(std::string_view localizationKey) {
+    return LocalizationManager::I().GetString(localizationKey);
+}
+
 }  // namespace knockabout

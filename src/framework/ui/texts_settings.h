@@ -6,26 +6,26 @@
 
 namespace knockabout {
 
-/// The texts that code puts together. "{0}" stands for a number.
+/// The texts that code puts together, as localization keys. In a text, "{0}" stands for a number.
 class TextsSettings final : public Asset {
 public:
     static void Describe(Fields<TextsSettings>& fields);
 
-    std::string PlayerDefaultName = "Player";
-    std::string LevelFormat = "Level {0}";
-    std::string BonusLevel = "Bonus Level";
-    std::string BonusLevelFormat = "Bonus Level {0}";
-    std::string DayFormat = "Day {0}";
-    std::string CurrencyReward = "Reward {0}";
-    std::string CurrencyAdditionalReward = "+{0}";
-    std::string ChestText = "Chest";
-    std::string UnlockRandomFormat = "Unlock random for {0}";
-    std::string GetMoneyForAd = "Get money\n{0}";
-    std::string ChestRoomInfo = "Get in chest room";
-    std::string Unlocked = "Unlocked";
-    std::string Use = "Use";
-    std::string Used = "Used";
-    std::string Play = "Play";
+    std::string PlayerDefaultName = "name.default";
+    std::string LevelFormat = "level.format";
+    std::string BonusLevel = "level.bonus";
+    std::string BonusLevelFormat = "level.bonus_format";
+    std::string DayFormat = "reward.day";
+    std::string CurrencyReward = "reward.coins";
+    std::string CurrencyAdditionalReward = "reward.more";
+    std::string ChestText = "chests.chest";
+    std::string UnlockRandomFormat = "shop.random";
+    std::string GetMoneyForAd = "shop.money";
+    std::string ChestRoomInfo = "shop.chest_room";
+    std::string Unlocked = "shop.unlocked";
+    std::string Use = "shop.use";
+    std::string Used = "shop.used";
+    std::string Play = "shop.play";
 };
 
 }  // namespace knockabout

@@ -5,6 +5,7 @@
 #include "engine/fields/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 #include "gameplay/screens/successful_action_ui_controller.h"
 
 namespace knockabout {
@@ -41,7 +42,7 @@ void FatalityStartScreen::OnStoped() {
 
     const auto found = std::ranges::find(_successActionTextInfos, result.ActionType, &SuccessActionTextInfo::Type);
     const SuccessActionTextInfo verdict = found == _successActionTextInfos.end() ? SuccessActionTextInfo{} : *found;
-    _actionText->SetText(verdict.Text);
+    _actionText->SetText(Localized(verdict.Text));
     _actionText->SetColor(verdict.Color);
     OnSuccessfulAction.RaiseAndClear(result);
 }

@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/storage/save_store.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
 #include "metagame/chests/reward_chest_model.h"
 #include "metagame/rewards/elements/reward_ui_element_base.h"
@@ -45,7 +46,7 @@ void ChestReward::Validate() const {
 }
 
 std::string ChestReward::Text() const {
-    return GameContainer::Instance().GetTextsSettings().ChestText;
+    return Localized(GameContainer::Instance().GetTextsSettings().ChestText);
 }
 
 void ChestReward::Collect() {

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/widgets/custom_content_size_fitter.h"
 #include "metagame/idle/idle_controller.h"
 
@@ -25,7 +26,7 @@ void IdleCardUi::InitCard(IdleCard& card) {
     _cardData = &card;
     _backgroundImage->SetSprite(card.StaticData.Background);
     _iconImage->SetSprite(card.StaticData.Icon);
-    if (_headerText) _headerText->SetText(card.StaticData.HeaderText);
+    if (_headerText) _headerText->SetText(Localized(card.StaticData.HeaderText));
     _button->OnClick.Add(this, &IdleCardUi::ClickButton);
 }
 
@@ -35,7 +36,7 @@ void IdleCardUi::ClickButton() {
 
 void IdleCardUi::UpdateCard() {
     const IdleCardUpdateData data =
-        _cardData->DynamicData.GetUpdateData(IdleController::Instance().GameData().LevelFormatText);
+        _cardData->DynamicData.GetUpdateData(Localized(IdleController::Instance().GameData().LevelFormatText));
     _levelInfoText->SetText(data.LevelText);
     _priceText->SetText(data.PriceText);
     if (data.State == IdleCardStates::LockedMax) {

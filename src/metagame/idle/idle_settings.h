@@ -63,7 +63,7 @@ public:
     ImpactFeedback FailLevelUpImpact = ImpactFeedback::None;
     std::string LevelUpCardSound;
     std::string FailLevelUpCardSound;
-    std::string LevelFormatText = "Level {0}";
+    std::string LevelFormatText = "idle.level";
     float TimeBetweenFreeCards = 30;
 };
 

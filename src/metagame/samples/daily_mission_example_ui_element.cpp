@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 #include "metagame/daily/daily_mission_base.h"
 #include "metagame/daily/daily_mission_settings.h"
 #include "metagame/rewards/elements/reward_ui_element_base.h"
@@ -34,7 +35,7 @@ void DailyMissionExampleUiElement::Refresh() {
     _completeElementsSwitcher.SwitchActivity(mission.IsCompleted());
     _missionProgressBar->SetFillAmount(mission.CurrentProgress());
     _missionProgressText->SetText(mission.CurrentProgressText());
-    _missionTargetText->SetText(mission.MissionSettings().DailyMissionTarget);
+    _missionTargetText->SetText(Localized(mission.MissionSettings().DailyMissionTarget));
 }
 
 void DailyMissionExampleUiElement::OnEnable() {

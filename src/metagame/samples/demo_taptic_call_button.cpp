@@ -2,7 +2,9 @@
 
 #include "engine/core/enums.h"
 #include "engine/fields/fields.h"
+#include "engine/text/unicode.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 
 namespace knockabout {
 
@@ -13,7 +15,8 @@ void DemoTapticCallButton::Describe(Fields<DemoTapticCallButton>& fields) {
 
 void DemoTapticCallButton::Create() {
     TapticButton::Create();
-    _tapticNameText->SetText(EnumName(ImpactFeedbackType()));
+    // The table names each feedback as "haptic." and its name in lower case.
+    _tapticNameText->SetText(Localized("haptic." + ToLower(std::string(EnumName(ImpactFeedbackType())))));
 }
 
 }  // namespace knockabout

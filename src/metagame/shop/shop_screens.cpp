@@ -2,6 +2,7 @@
 
 #include "engine/fields/fields.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 #include "metagame/shop/sections/shop_section_base.h"
 #include "metagame/skins/skin_handlers.h"
 
@@ -14,7 +15,7 @@ void HorizontalShopScreen::Describe(Fields<HorizontalShopScreen>& fields) {
 
 void HorizontalShopScreen::ShopSectionOnOnSectionSelectedEvent(ShopSectionBase& section) {
     ShopScreenBase::ShopSectionOnOnSectionSelectedEvent(section);
-    _currentSectionHeader->SetText(section.FirstSubsectionName());
+    _currentSectionHeader->SetText(Localized(section.FirstSubsectionName()));
 }
 
 void SkinsShopScreen::Describe(Fields<SkinsShopScreen>& fields) {

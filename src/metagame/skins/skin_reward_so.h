@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/localization/localization_manager.h"
 #include "metagame/rewards/reward_so.h"
 #include "metagame/skins/skin_inventory.h"
 #include "metagame/skins/skin_reward_interface.h"
@@ -18,7 +19,7 @@ public:
     float RewardWeight() const override { return _weight; }
     std::string RewardType() const override { return _skinType; }
     Sprite* GetSprite() const override { return RewardSO::GetSprite(); }
-    std::string Text() const override { return _skinName; }
+    std::string Text() const override { return Localized(_skinName); }
     std::string Id() const override { return _skin.SkinId; }
     SkinValue DataForAdd() const override { return _skin; }
 

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/storage/save_store.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/level_catalogue.h"
@@ -133,7 +134,7 @@ void StatisticsManager::SetLastLevelAnalyticsInfo(const CurrentLevelAnalyticsInf
 }
 
 std::string StatisticsManager::PlayerName() const {
-    return App().Saves().Load(PlayerNameKey, GameContainer::Instance().GetTextsSettings().PlayerDefaultName);
+    return App().Saves().Load(PlayerNameKey, Localized(GameContainer::Instance().GetTextsSettings().PlayerDefaultName));
 }
 
 void StatisticsManager::SetPlayerName(const std::string& name) {

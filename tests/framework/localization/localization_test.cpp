@@ -1,5 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "app/build_info.h"
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localized_text.h"
@@ -45,15 +51,86 @@ TEST(Localization, WithoutAUsableTableTextsShowTheirKeys) {
     EXPECT_EQ(LocalizationManager::I().GetString("rate.title"), "rate.title");
 }
 
+/// Content names a text by its key in these fields; any other value there would reach the player untranslated.
+constexpr std::string_view KeyFields[] = {
+    "localizationKey",
+    "specialText",
+    "defaultText",
+    "mainRewardText",
+    "dailyMissionTarget",
+    "levelFormatText",
+    "skinName",
+    "subsectionName",
+    "text",
+    "name",
+    "playerDefaultName",
+    "levelFormat",
+    "bonusLevel",
+    "bonusLevelFormat",
+    "dayFormat",
+    "currencyReward",
+    "currencyAdditionalReward",
+    "chestText",
+    "unlockRandomFormat",
+    "getMoneyForAd",
+    "chestRoomInfo",
+    "unlocked",
+    "use",
+    "used",
+    "play",
+};
+
+/// The keys that content uses, by the file and line that uses them, from the files whose fields hold texts.
+std::vector<std::pair<std::string, std::string>> KeysUsedByContent() {
+    const std::regex keyed(R"((?:^|[\s{,])([A-Za-z]+): *([^,}#\n]+))");
+    const std::regex key(R"([a-z]+(\.[a-z0-9_]+)+)");
+    const std::filesystem::path resources = DefaultAssetsFolder() / "Resources";
+    std::vector<std::pair<std::string, std::string>> used;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".template" && extension != ".asset") continue;
+        std::ifstream file(entry.path());
+        int number = 0;
+        for (std::string line; std::getline(file, line);) {
+            ++number;
+            for (auto match = std::sregex_iterator(line.begin(), line.end(), keyed); match != std::sregex_iterator();
+                 ++match) {
+                const std::string field = (*match)[1];
+                std::string value = (*match)[2];
+                value.erase(value.find_last_not_of(' ') + 1);
+                if (std::ranges::find(KeyFields, field) == std::end(KeyFields)) continue;
+                // A "text:" or "name:" field also names a child object; only texts of the interface are keys.
+                const bool mustBeKey = field != "text" && field != "name";
+                if (!mustBeKey && !std::regex_match(value, key)) continue;
+                const std::string where = fmt::format(
+                    "{}:{}: {}", std::filesystem::relative(entry.path(), resources).string(), number, field);
+                used.emplace_back(where, value);
+            }
+        }
+    }
+    return used;
+}
+
 TEST(Localization, EveryTextIsTranslated) {
     TestWorld world;
-    const auto keysOf = [](const char* path) {
+    const auto tableOf = [](const char* path) {
+        return SplitTsvToDictionary(App().Assets().Load<TextAsset>(path)->Text());
+    };
+    const LocalizationTable english = tableOf("Texts/English");
+    const LocalizationTable spanish = tableOf("Texts/Spanish");
+    const auto keysOf = [](const LocalizationTable& table) {
         std::vector<std::string> keys;
-        for (const auto& entry : SplitTsvToDictionary(App().Assets().Load<TextAsset>(path)->Text()))
-            keys.push_back(entry.first);
+        for (const auto& entry : table) keys.push_back(entry.first);
         return keys;
     };
-    EXPECT_THAT(keysOf("Texts/Spanish"), testing::ContainerEq(keysOf("Texts/English")));
+    EXPECT_THAT(keysOf(spanish), testing::ContainerEq(keysOf(english)));
+
+    const auto used = KeysUsedByContent();
+    EXPECT_GT(used.size(), 100U) << "The search for keys finds the content's texts";
+    for (const auto& [where, key] : used) {
+        EXPECT_TRUE(english.contains(key)) << where << ": \"" << key << "\" is not a key of the English table";
+        EXPECT_TRUE(spanish.contains(key)) << where << ": \"" << key << "\" is not a key of the Spanish table";
+    }
 }
 
 }  // namespace

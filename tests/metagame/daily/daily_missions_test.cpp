@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/storage/save_store.h"
+#include "framework/localization/localization_manager.h"
 #include "metagame/daily/daily_mission_manager.h"
 #include "metagame/daily/daily_mission_settings.h"
 #include "metagame/resources/currencies.h"
@@ -154,7 +155,7 @@ TEST_F(MissionsSample, AMissionIsSkippedForAVideoThenClaimedAndReplaced) {
     Tap("Missions");
     Tap("Close");
     Tap("Missions");  // A second visit must not double any handler.
-    const std::string task = FirstMission().MissionSettings().DailyMissionTarget;
+    const std::string task = Localized(FirstMission().MissionSettings().DailyMissionTarget);
     const int pay = std::stoi(FirstMission().MissionSettings().Reward->Text());
     const int target = FirstMission().TargetValue();
     Missions().AddValueToMission(FirstType(), 1);

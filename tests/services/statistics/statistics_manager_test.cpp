@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/storage/save_store.h"
-#include "framework/core/states/game_container.h"
 #include "framework/ui/texts_settings.h"
 #include "gameplay/levels/common_levels_manager.h"
 #include "support/test_world.h"
@@ -18,7 +17,7 @@ StatisticsManager& Statistics() {
 TEST(Statistics, StartEmptyAndSurviveAKill) {
     TestWorld world;
     EXPECT_EQ(Statistics().LastStartedLevelInfo(), LastCommonLevelSavedProgressInfo::Empty);
-    EXPECT_EQ(Statistics().PlayerName(), GameContainer::Instance().GetTextsSettings().PlayerDefaultName);
+    EXPECT_EQ(Statistics().PlayerName(), "Player");
 
     const CurrentLevelAnalyticsInfo level{7, "docks3", 12, "hard", 2, true, "boss", "classic", 0.5f, true, 31, "win"};
     std::vector<std::string> announced;

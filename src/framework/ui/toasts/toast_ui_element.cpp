@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/fields/fields.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 
 namespace knockabout {
 
@@ -21,7 +22,7 @@ ToastExtendedTextInfo ToastUiElement::Current() const {
 }
 
 void ToastUiElement::Show(const TextualToastInfo& info, const ToastExtendedTextInfo& textInfo) {
-    _text->SetText(info.Text);
+    _text->SetText(Localized(info.Text));
     ApplyTextInfo(textInfo);
     _animator->Owner().SetActive(true);
     StartRoutine(Linger(info.DelayToHide, info.HideDuration));

@@ -3,14 +3,15 @@
 #include "engine/fields/fields.h"
 #include "engine/ui/controls/input_field.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
 #include "services/statistics/statistics_manager.h"
 
 namespace knockabout {
 namespace {
 
-const std::string& DefaultName() {
-    return GameContainer::Instance().GetTextsSettings().PlayerDefaultName;
+std::string DefaultName() {
+    return Localized(GameContainer::Instance().GetTextsSettings().PlayerDefaultName);
 }
 
 }  // namespace

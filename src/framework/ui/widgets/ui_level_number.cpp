@@ -4,6 +4,7 @@
 #include "engine/text/text_format.h"
 #include "engine/ui/text.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
 #include "services/statistics/statistics_manager.h"
 
@@ -22,7 +23,7 @@ void UiLevelNumber::FillDefaults() {
 
 void UiLevelNumber::Show() {
     const std::string& format =
-        _shouldUseCustomFormat ? _customFormat : GameContainer::Instance().GetTextsSettings().LevelFormat;
+        Localized(_shouldUseCustomFormat ? _customFormat : GameContainer::Instance().GetTextsSettings().LevelFormat);
     _levelText->SetText(FormatText(format, std::int64_t{Index()} + _offset));
 }
 

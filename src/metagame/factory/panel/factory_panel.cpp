@@ -6,6 +6,7 @@
 #include "engine/ui/text.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/utils/vector_utills.h"
+#include "framework/localization/localization_manager.h"
 #include "gameplay/characters/skins/characters_combo_skin_controller.h"
 #include "gameplay/characters/skins/player_character_visual.h"
 #include "metagame/factory/machine/factory.h"
@@ -144,7 +145,7 @@ void FactoryPanel::PanelItemOnPanelActivated(FactoryPanelItemSetupInfoBase& item
     if (const IFactoryReward* activeLook = partsRow ? partsRow->ActiveReward.As<IFactoryReward>() : nullptr)
         _info.CharacterVisual->ComboSkinController().SetSkin(activeLook->GetFactoryItemSkinInfo(), false);
 
-    SetPanelText(itemInfo.Name);
+    SetPanelText(Localized(itemInfo.Name));
     OnItemActivated.Raise(itemInfo);
     if (IsAtLastRow()) OnLastItemActivated.Raise();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/fields/fields.h"
 #include "engine/text/text_format.h"
+#include "framework/localization/localization_manager.h"
 #include "metagame/rewards/choose/claim_reward_button.h"
 #include "metagame/rewards/elements/reward_ui_element_base.h"
 #include "metagame/rewards/reward_so.h"
@@ -49,11 +50,11 @@ void ChooseRewardPanelBase::SimulateDefaultClick() {
 }
 
 std::string ChooseRewardPanelBase::GetSpecialText(const std::string& value) const {
-    return _isFormatSpecial ? FormatText(_specialText, value) : _specialText;
+    return _isFormatSpecial ? FormatText(Localized(_specialText), value) : Localized(_specialText);
 }
 
 std::string ChooseRewardPanelBase::GetDefaultText(const std::string& value) const {
-    return _isFormatDefault ? FormatText(_defaultText, value) : _defaultText;
+    return _isFormatDefault ? FormatText(Localized(_defaultText), value) : Localized(_defaultText);
 }
 
 void ChooseRewardPanelBase::SpecialRewardClicked() {

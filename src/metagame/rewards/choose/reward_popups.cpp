@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "framework/localization/localization_manager.h"
 #include "metagame/rewards/choose/choose_reward_panel.h"
 #include "metagame/rewards/reward_so.h"
 
@@ -26,15 +27,16 @@ void RewardPopupBase::Initialize(const ScreenBaseShowInfo& data) {
     const auto* info = data.As<RewardPopupShowInfo>();
     if (!info) return;
     _mainReward = info->MainReward;
-    if (!info->HeaderText.empty()) _headerText->SetText(info->HeaderText);
+    if (!info->HeaderText.empty()) _headerText->SetText(Localized(info->HeaderText));
 }
 
 void RewardPopupBase::Show() {
     PopupBase::Show();
     _mainClaimButton->OnClick.Add(this, &RewardPopupBase::OnMainButtonClicked);
     _mainRewardImage->SetSprite(_mainReward->GetSprite());
-    const std::string caption =
-        _shouldFormatMainRewardText ? FormatText(_mainRewardText, _mainReward->ToString()) : _mainRewardText;
+    const std::string caption = _shouldFormatMainRewardText
+                                    ? FormatText(Localized(_mainRewardText), _mainReward->ToString())
+                                    : Localized(_mainRewardText);
     for (const auto& text : _mainRewardTexts) text->SetText(caption);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/audio/sound_manager.h"
 #include "framework/core/states/game_container.h"
 #include "framework/haptics/taptic_manager.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/switchable/switchable_ui_elements.h"
 #include "framework/ui/texts_settings.h"
 #include "metagame/shop/buttons/shop_button_info_panel.h"
@@ -124,9 +125,11 @@ void ShopButtonBase::UpdateButtonLocked() {
             return panel.SetTextPanel(TextPanelTypes::PriceMainCurrency, std::to_string(amount));
         case SkinGetType::PremiumCurrency:
             return panel.SetTextPanel(TextPanelTypes::PricePremiumCurrency, std::to_string(amount));
-        case SkinGetType::ChestRoom: return panel.SetTextPanel(TextPanelTypes::Info, texts.ChestRoomInfo);
-        case SkinGetType::Days: return panel.SetTextPanel(TextPanelTypes::Info, FormatText(texts.DayFormat, amount));
-        case SkinGetType::Level: return panel.SetTextPanel(TextPanelTypes::Info, FormatText(texts.LevelFormat, amount));
+        case SkinGetType::ChestRoom: return panel.SetTextPanel(TextPanelTypes::Info, Localized(texts.ChestRoomInfo));
+        case SkinGetType::Days:
+            return panel.SetTextPanel(TextPanelTypes::Info, FormatText(Localized(texts.DayFormat), amount));
+        case SkinGetType::Level:
+            return panel.SetTextPanel(TextPanelTypes::Info, FormatText(Localized(texts.LevelFormat), amount));
         case SkinGetType::Ads:
             return panel.SetTextPanel(TextPanelTypes::PriceAds,
                                       FormatText("{0}/{1}", _skin->GetSkinProgressInfo(way).Value, amount));

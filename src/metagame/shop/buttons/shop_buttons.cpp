@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
 #include "metagame/shop/buttons/shop_button_info_panel.h"
 #include "metagame/skins/skin_reward_so.h"
@@ -31,13 +32,13 @@ void VerticalShopButton::SelectButton(bool isManualSelect) {
 void VerticalShopButton::UpdateButtonUnlocked(bool) {
     const TextsSettings& texts = GameContainer::Instance().GetTextsSettings();
     InfoPanel().SetTextPanel(IsActive() ? TextPanelTypes::Action : TextPanelTypes::Info,
-                             IsActive() ? texts.Use : texts.Unlocked);
+                             Localized(IsActive() ? texts.Use : texts.Unlocked));
 }
 
 void VerticalShopButton::UpdateButtonUsed(bool) {
     const TextsSettings& texts = GameContainer::Instance().GetTextsSettings();
     InfoPanel().SetTextPanel(IsActive() ? TextPanelTypes::Action : TextPanelTypes::Info,
-                             IsActive() ? texts.Play : texts.Used);
+                             Localized(IsActive() ? texts.Play : texts.Used));
 }
 
 void SkinShopButton::UpdateButtonUnlocked(bool) {

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/haptics/taptic_manager.h"
+#include "framework/localization/localization_manager.h"
 #include "metagame/shop/buttons/shop_button_base.h"
 #include "metagame/shop/links/deep_links.h"
 #include "metagame/shop/sections/select_shop_section_button.h"
@@ -36,7 +37,7 @@ std::string ShopSection::FirstSkinType() const {
 void ShopSection::Create() {
     for (const ShopSubsectionBaseInfo& info : ShopSubsections()) {
         ShopSubsectionBase& subsection = Instantiate(*_shopSubsectionTemplate, _subsectionsRoot.Get());
-        subsection.SetTitle(info.SubsectionName);
+        subsection.SetTitle(Localized(info.SubsectionName));
         subsection.RootRectTransform().SetHeight(info.Height);
         _subsections.emplace_back(&subsection);
         for (const auto& skin : info.SubsectionSkins) {

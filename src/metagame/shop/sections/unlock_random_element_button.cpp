@@ -9,6 +9,7 @@
 #include "engine/text/text_format.h"
 #include "engine/ui/text.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/switchable/switchable_ui_elements.h"
 #include "framework/ui/texts_settings.h"
 #include "metagame/shop/sections/shop_section_base.h"
@@ -66,7 +67,7 @@ void UnlockRandomElementButton::OnPaid() {
 void UnlockRandomElementButton::Refresh() {
     const TextsSettings& texts = GameContainer::Instance().GetTextsSettings();
     _spendSettings->SetSpendOffsetMultiplier(OpenedByButtonCount());
-    _unlockRandomText->SetText(FormatText(texts.UnlockRandomFormat, _spendSettings->Text()));
+    _unlockRandomText->SetText(FormatText(Localized(texts.UnlockRandomFormat), _spendSettings->Text()));
     _switchable->SwitchActivity(_spendSettings->CanSpend() && _section->LockedButtonsCount() > 0);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/text/text_format.h"
 #include "engine/ui/text.h"
 #include "framework/core/states/game_container.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/switchable/switchable_ui_elements.h"
 #include "framework/ui/texts_settings.h"
 #include "metagame/rewards/currency_reward_so.h"
@@ -46,7 +47,8 @@ void ButtonGetAdMoney::Collect() {
 }
 
 void ButtonGetAdMoney::Refresh() {
-    _adMoneyText->SetText(FormatText(GameContainer::Instance().GetTextsSettings().GetMoneyForAd, _adReward->Amount()));
+    _adMoneyText->SetText(
+        FormatText(Localized(GameContainer::Instance().GetTextsSettings().GetMoneyForAd), _adReward->Amount()));
     _switchable->SwitchActivity(App().GetDevice().IsNetworkReachable() && _leftCollectsCount > 0);
 }
 
