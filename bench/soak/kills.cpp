@@ -282,6 +282,8 @@ struct Attempt {
     bool IsKilled = false;
     /// What it held when the action began, at each mark, and at the end; only complete when it was not killed.
     std::vector<Json> Holdings;
+    /// For a run that is not killed, what it held after each frame that changed it.
+    std::vector<Json> Frames;
 };
 
 /// The action in a game of its own, killed at its `killPoint`-th write to the saves, or not at all for 0.
@@ -297,8 +299,14 @@ Attempt Try(const Action& action, const PlaytestOptions& options, std::int64_t k
             Playtest game(options);
             action.Approach(game);
             RequireNoErrors(game);
-            Say(ends[1], Holdings().dump());
+            Json held = Holdings();
+            Say(ends[1], held.dump());
             if (killPoint > 0) SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + killPoint);
+            if (killPoint == 0) {
+                game.CallAfterEveryFrame([&] {
+                    if (Json now = Holdings(); now != held) Say(ends[1], "frame " + (held = std::move(now)).dump());
+                });
+            }
             action.Act(game, [&] {
                 game.Step();
                 Say(ends[1], Holdings().dump());
@@ -325,7 +333,13 @@ Attempt Try(const Action& action, const PlaytestOptions& options, std::int64_t k
         throw PlaytestFailure("The game ended early");
     }
     if (!attempt.IsKilled) lines.pop_back();
-    for (const std::string& line : lines) attempt.Holdings.push_back(Json::parse(line));
+    for (const std::string& line : lines) {
+        if (line.starts_with("frame ")) {
+            attempt.Frames.push_back(Json::parse(line.substr(6)));
+        } else {
+            attempt.Holdings.push_back(Json::parse(line));
+        }
+    }
     return attempt;
 }
 
@@ -360,6 +374,11 @@ Json KillAtEveryWrite(const Action& action, PlaytestOptions options) {
         if (allowed.empty() || allowed.back() != holding) allowed.push_back(holding);
     }
     if (allowed.size() < 2) throw PlaytestFailure(action.Name + ": the action changed nothing");
+    // The saves of one frame are kept or lost together, so a part that is spread over frames can be torn.
+    Json torn = Json::array();
+    for (const Json& frame : whole.Frames) {
+        if (std::ranges::find(allowed, frame) == allowed.end()) torn.push_back(Difference(frame, allowed));
+    }
 
     Json failures = Json::array();
     std::int64_t killPoint = 1;
@@ -372,8 +391,12 @@ Json KillAtEveryWrite(const Action& action, PlaytestOptions options) {
             failures.push_back({{"write", killPoint}, {"difference", Difference(found, allowed)}});
         }
     }
-    return {
-        {"action", action.Name}, {"killPoints", killPoint - 1}, {"parts", allowed.size() - 1}, {"failures", failures}};
+    return {{"action", action.Name},
+            {"killPoints", killPoint - 1},
+            {"parts", allowed.size() - 1},
+            {"frames", whole.Frames.size()},
+            {"torn", torn},
+            {"failures", failures}};
 }
 
 }  // namespace
@@ -386,14 +409,17 @@ void SoakKills(Soak& soak) {
     }
     for (const nlohmann::json& result : soak.Play(trials)) {
         const nlohmann::json& failures = result["failures"];
+        const nlohmann::json& torn = result["torn"];
+        for (const nlohmann::json& frame : torn)
+            fmt::print("       a frame between its parts: {}\n", frame.get<std::string>());
         for (const nlohmann::json& failure : failures) {
             fmt::print("       killed at write {}: {}\n", failure["write"].get<int>(),
                        failure["difference"].get<std::string>());
         }
-        soak.Check(failures.empty(),
-                   fmt::format("{}: killed at each of its {} writes, {} failed, in {} part(s) saved whole",
-                               result["action"].get<std::string>(), result["killPoints"].get<int>(), failures.size(),
-                               result["parts"].get<int>()));
+        soak.Check(failures.empty() && torn.empty(),
+                   fmt::format("{}: {} part(s) saved in {} frame(s); killed at each of its {} writes, {} failed",
+                               result["action"].get<std::string>(), result["parts"].get<int>(),
+                               result["frames"].get<int>(), result["killPoints"].get<int>(), failures.size()));
     }
 }
 
