@@ -27,10 +27,7 @@ CharacterCountryInfo GameManager::RandomCountryInfo() const {
 void GameManager::OnStart() {
     App().Input().SetMultiTouchEnabled(false);
 
-    HandsResourceHandler::Instance().DummyCall();
-    LegsResourceHandler::Instance().DummyCall();
-    SetsSkinResourceHandler::Instance().DummyCall();
-    FatalitySkinResourceHandler::Instance().DummyCall();
+    StartSkinHandlers();
 
     AdvertisementManager::Instance().OnInitialized.Add([] { AnalyticsManager::Instance().DummyCall(); });
 

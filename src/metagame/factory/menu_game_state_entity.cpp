@@ -15,6 +15,7 @@
 #include "metagame/factory/machine/factory.h"
 #include "metagame/factory/machine/factory_environment.h"
 #include "metagame/factory/menu_screen.h"
+#include "metagame/shop/sections/shop_section_base.h"
 #include "metagame/shop/shop_screens.h"
 #include "metagame/skins/skin_handlers.h"
 #include "services/statistics/statistics_manager.h"
@@ -50,6 +51,8 @@ void MenuGameStateEntity::Describe(Fields<MenuGameStateEntity>& fields) {
     fields.Add("rewardsFactoryInfos", &Self::_rewardsFactoryInfos);
     fields.Add("playFactoryInfo", &Self::_playFactoryInfo);
     fields.Add("stateInfos", &Self::_stateInfos);
+    // A shop's sections whose kind of skin wants a camera of its own; the others keep their state's.
+    fields.Add("sectionViews", &Self::_sectionViews);
 }
 
 void MenuGameStateEntity::Validate() const {
@@ -130,16 +133,15 @@ void MenuGameStateEntity::SetupPanel() {
 void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState prevState) {
     _factoryEnvironment->SetState(currentState, prevState);
     if (prevState == MenuState::SetsShop || prevState == MenuState::FatalityShop) {
-        if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>())
+        if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>()) {
             shop->OnSectionButtonSelected.RemoveAll(this);
+            shop->OnSectionChanged.RemoveAll(this);
+        }
         if (prevState == MenuState::FatalityShop) SwitchFatalityState(false);
     }
 
     const auto view = std::ranges::find(_stateInfos, currentState, &StateInfo::MenuState);
-    if (view != _stateInfos.end()) {
-        _cameraController->SetCurrentTarget(view->CameraPoint);
-        _cameraController->SetNewCameraInfo(view->CameraType);
-    }
+    if (view != _stateInfos.end()) Frame(view->CameraType, view->CameraPoint);
 
     if (currentState == MenuState::Factory) {
         if (prevState != MenuState::None) _panel->SwitchPanelAvailable(true);
@@ -173,6 +175,22 @@ void MenuGameStateEntity::PanelOnItemActivated(FactoryPanelItemSetupInfoBase& it
 
 void MenuGameStateEntity::PanelOnLastItemActivated() {
     _characterVisual->GetAnimatorController().GetAnimator().SetTrigger(ReadyTriggerName);
+}
+
+void MenuGameStateEntity::FrameSection(ShopSectionBase& section) {
+    const auto state = std::ranges::find(_stateInfos, _currentState, &StateInfo::MenuState);
+    const auto view = std::ranges::find(_sectionViews, section.FirstSkinType(), &ShopEntitySectionInfo::Skin);
+    SceneObject* statePoint = state != _stateInfos.end() ? state->CameraPoint.Get() : nullptr;
+    if (view != _sectionViews.end()) {
+        Frame(view->CameraType, view->CameraPoint ? view->CameraPoint.Get() : statePoint);
+    } else if (state != _stateInfos.end()) {
+        Frame(state->CameraType, statePoint);
+    }
+}
+
+void MenuGameStateEntity::Frame(const std::string& cameraType, SceneObject* cameraPoint) {
+    _cameraController->SetCurrentTarget(cameraPoint);
+    _cameraController->SetNewCameraInfo(cameraType);
 }
 
 void MenuGameStateEntity::SkinScreenOnSectionButtonSelected() {

@@ -9,6 +9,7 @@
 #include "metagame/factory/menu_state.h"
 #include "metagame/factory/panel/factory_panel.h"
 #include "metagame/factory/panel/rewards_setup_info.h"
+#include "metagame/shop/shop_game_state_entity.h"
 
 namespace knockabout {
 
@@ -51,8 +52,12 @@ public:
     template <class T>
     void ShowShop() {
         _panel->SwitchPanelAvailable(false);
-        if (T* shop = ScreensManager::Instance().ShowScreen<T>())
-            shop->OnSectionButtonSelected.Add(this, &MenuGameStateEntity::SkinScreenOnSectionButtonSelected);
+        T* shop = ScreensManager::Instance().ShowScreen<T>();
+        if (!shop) return;
+        shop->OnSectionButtonSelected.Add(this, &MenuGameStateEntity::SkinScreenOnSectionButtonSelected);
+        // The screen chose its first section as it was shown.
+        shop->OnSectionChanged.Add(this, &MenuGameStateEntity::FrameSection);
+        if (ShopSectionBase* section = shop->CurrentSection()) FrameSection(*section);
     }
 
 private:
@@ -61,6 +66,9 @@ private:
     void PanelOnItemActivated(FactoryPanelItemSetupInfoBase& itemInfo);
     void PanelOnLastItemActivated();
     void SkinScreenOnSectionButtonSelected();
+    /// Frames the robot for what the section sells, or as the part of the menu has it.
+    void FrameSection(ShopSectionBase& section);
+    void Frame(const std::string& cameraType, SceneObject* cameraPoint);
 
     int _startLevelIndexForEpic = 0;
     int _frequencyLevelIndexForEpic = 1;
@@ -73,6 +81,7 @@ private:
     std::vector<RewardsFactoryPanelItemSetupInfo> _rewardsFactoryInfos;
     PlayFactoryPanelItemSetupInfo _playFactoryInfo;
     std::vector<StateInfo> _stateInfos;
+    std::vector<ShopEntitySectionInfo> _sectionViews;
 
     MenuState _currentState = MenuState::None;
 };

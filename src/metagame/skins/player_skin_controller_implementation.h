@@ -16,15 +16,22 @@ public:
     void Initialize() override;
     void Dispose() override;
 
+    /// Puts on the equipped set and whatever is worn over it.
+    void WearOutfit();
+
 private:
     std::vector<SkinInventory*> FollowedHandlers() const;
     void WearEquipped(const SkinInventory& handler, RewardSO* inPlaceOfDefault);
     void Wear(ISkinReward& skin);
+    void WearAccessory(const SkinInventory& accessories);
 
     bool _shouldAlwaysUseDefaults = false;
     Ref<RewardSO> _legsDefault;
     Ref<RewardSO> _handsDefault;
     bool _isSubscribeOnSetsChange = true;
+
+    /// The hand part last put on, whose weapons keep gloves off the hands that hold them.
+    const ISkinReward* _wornHands = nullptr;
 };
 
 }  // namespace knockabout

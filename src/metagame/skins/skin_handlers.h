@@ -38,4 +38,16 @@ class ExampleSkinResourceHandler final : public SkinsResourcesHandler<ExampleSki
     std::string Prefix() const override { return "example"; }
 };
 
+/// Makes the handlers that the game starts with, each loading its saves and owning its defaults. The accessories come
+/// after the sets and are made now, so that they are listening when a new set takes them off.
+inline void StartSkinHandlers() {
+    HandsResourceHandler::Instance().DummyCall();
+    LegsResourceHandler::Instance().DummyCall();
+    SetsSkinResourceHandler::Instance().DummyCall();
+    HairsSkinResourceHandler::Instance().DummyCall();
+    GlovesSkinResourceHandler::Instance().DummyCall();
+    CloakSkinResourceHandler::Instance().DummyCall();
+    FatalitySkinResourceHandler::Instance().DummyCall();
+}
+
 }  // namespace knockabout

@@ -129,7 +129,7 @@ TEST_F(Shop, MakingAShopInTheBackgroundLeavesInputBlocked) {
 TEST_F(Shop, SectionsWrapRoundAtBothEnds) {
     SkinsShopScreen& shop = *Screens().ShowScreen<SkinsShopScreen>();
     shop.SwitchSectionLeft();
-    EXPECT_EQ(shop.CurrentSection()->FirstSkinType(), "premium_sets");
+    EXPECT_EQ(shop.CurrentSection()->FirstSkinType(), "cloaks");
     shop.SwitchSectionRight();
     EXPECT_EQ(shop.CurrentSection()->SectionKey(), "sets_coins");
 }

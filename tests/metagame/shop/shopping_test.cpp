@@ -1,17 +1,25 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/timeline.h"
 #include "engine/animation/timeline_player.h"
+#include "engine/content/asset_library.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/finish/fatality_controller.h"
 #include "gameplay/levels/finish/level_finish_controller.h"
 #include "gameplay/levels/level.h"
 #include "metagame/resources/currencies.h"
+#include "metagame/shop/buttons/shop_button_base.h"
+#include "metagame/shop/sections/shop_section.h"
 #include "metagame/shop/sections/shop_section_base.h"
 #include "metagame/shop/shop_screen_base.h"
 #include "metagame/skins/skin_handlers.h"
+#include "metagame/skins/skin_reward_so.h"
+#include "playtest/game_view.h"
 #include "playtest/level_choice.h"
 #include "playtest/player.h"
 #include "support/playtest_fixture.h"
@@ -43,6 +51,73 @@ struct Shopping : PlaytestFixture {
         return events;
     }
 };
+
+/// The handler of each kind of skin that the player can own; the fatalities' for any other.
+SkinInventory& HandlerOf(const std::string& kind) {
+    if (kind == SkinTypes::Sets || kind == SkinTypes::PremiumSets) return SetsSkinResourceHandler::Instance();
+    if (kind == SkinTypes::Hairs) return HairsSkinResourceHandler::Instance();
+    if (kind == SkinTypes::Gloves) return GlovesSkinResourceHandler::Instance();
+    if (kind == SkinTypes::Cloaks) return CloakSkinResourceHandler::Instance();
+    return FatalitySkinResourceHandler::Instance();
+}
+
+TEST_F(Shopping, EverySkinOfThePlayersIsGotAndWornByTouches) {
+    // What is worn over a set starts with the other kinds, so that a new set finds it listening.
+    for (const std::string kind : {"hairs", "gloves", "cloaks"})
+        EXPECT_EQ(App().Saves().Load(kind + "_used_skins_key", std::string()), "default") << kind;
+
+    // Outfits that only the enemies wear, and the framework's sample kind, are not for sale.
+    std::set<std::pair<std::string, std::string>> catalogue;
+    for (const std::string& file : App().Assets().Files()) {
+        if (!file.starts_with("Resources/Skins/") || !file.ends_with(".asset")) continue;
+        if (file.starts_with("Resources/Skins/Bosses/") || file.starts_with("Resources/Skins/Enemies/") ||
+            file.starts_with("Resources/Skins/Examples/"))
+            continue;
+        auto& skin = dynamic_cast<ISkinReward&>(App().Assets().LoadFile(file));
+        EXPECT_EQ(HandlerOf(skin.GetSkinType()).SkinForId(skin.Id()), &skin) << file << " is on no handler's list";
+        catalogue.emplace(skin.GetSkinType(), skin.Id());
+    }
+    ASSERT_GE(catalogue.size(), 20u);
+
+    std::set<std::pair<std::string, std::string>> worn;
+    for (const char* entrance : {"SetsShop", "FatalityShop"}) {
+        Tap(entrance);
+        std::vector<std::string> tabs;
+        for (const Target& target : Targets()) {
+            if (target.Name.ends_with("Tab")) tabs.push_back(target.Name);
+        }
+        if (tabs.empty()) tabs.emplace_back();  // A shop of one section.
+
+        for (const std::string& tab : tabs) {
+            if (!tab.empty()) Tap(tab);
+            auto& section = dynamic_cast<ShopSection&>(*Shop().CurrentSection());
+            for (const auto& tile : section.CreatedButtons()) {
+                SkinRewardSO& skin = tile->Skin();
+                const SkinInventory& handler = HandlerOf(skin.GetSkinType());
+                for (int tries = 0; tries < 10 && skin.CanCollect(); ++tries) {
+                    const SkinProgressInfo way = skin.GetInfo();
+                    if (way.Type == SkinGetType::MainCurrency) {
+                        SetCoins(way.Value);
+                        Tap(skin.Id());
+                    } else if (way.Type == SkinGetType::Ads) {
+                        WatchVideo(skin.Id());
+                    } else {
+                        // Left to luck, or to the wins that fill the prize outfit.
+                        SetCoins(100000);
+                        Tap("UnlockRandom");
+                        game.Until([] { return !IsInputBlocked(); }, "the search's end", 5);
+                    }
+                }
+                if (!skin.IsUsed()) Tap(skin.Id());
+                EXPECT_EQ(handler.UsedSkin(), skin.Id()) << tab << " " << skin.Id();
+                if (handler.UsedSkin() == skin.Id()) worn.emplace(skin.GetSkinType(), skin.Id());
+            }
+        }
+        Tap("Close");
+        game.Until("screen", "MenuScreen", 2);
+    }
+    EXPECT_EQ(worn, catalogue);
+}
 
 TEST_F(Shopping, ASetIsRefusedOneCoinShortAndBoughtWithExactlyEnough) {
     SetCoins(104);

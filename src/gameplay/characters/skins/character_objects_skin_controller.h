@@ -24,6 +24,7 @@ public:
 
     void SetSkin(const SkinInfo& skinInfo, bool shouldDisableOther) override;
     void ClearAll();
+    const std::vector<SkinContainerInfo>& SkinContainers() const { return _skinContainers; }
 
 private:
     std::vector<SkinContainerInfo> _skinContainers;

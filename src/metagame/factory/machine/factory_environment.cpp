@@ -6,6 +6,7 @@
 #include "framework/ui/screens/screens_manager.h"
 #include "gameplay/characters/skins/characters_combo_skin_controller.h"
 #include "gameplay/characters/skins/player_character_visual.h"
+#include "metagame/skins/player_skin_controller_implementation.h"
 #include "metagame/skins/skin_handlers.h"
 
 namespace knockabout {
@@ -66,8 +67,13 @@ void FactoryEnvironment::EnvironmentAnimatorHandlerOnStateHiddenEvent() {
 void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete() {
     ScreensManager::Instance().UnBlockUi();
     _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
-    const ISkinReward& set = SetsSkinResourceHandler::Instance().UsedSkinReward();
-    _playerCharacterVisual->ComboSkinController().SetSkin(set.GetSkinInfo(), false);
+    // With what is worn over it, which the set's own hat or cloak would otherwise cover.
+    if (auto* dresser = _playerCharacterVisual->GetComponent<PlayerSkinControllerImplementation>()) {
+        dresser->WearOutfit();
+    } else {
+        const ISkinReward& set = SetsSkinResourceHandler::Instance().UsedSkinReward();
+        _playerCharacterVisual->ComboSkinController().SetSkin(set.GetSkinInfo(), false);
+    }
     SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
 }
 
