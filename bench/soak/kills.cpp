@@ -64,7 +64,7 @@ Json Holdings() {
         results[level] = {result.Progress, result.IsCompleted, result.Time};
     }
     Json randomUnlocks = Json::object();
-    for (const char* section : {"sets_coins", "sets_lucky", "sets_premium", "fatality"}) {
+    for (const char* section : {"sets_coins", "sets_lucky", "sets_premium", "hairs", "gloves", "cloaks", "fatality"}) {
         randomUnlocks[section] = App().Saves().Load(std::string(section) + "_opened_by_button_count", 0);
     }
     return {
