@@ -6,6 +6,8 @@
 #include "app/build_info.h"
 #include "engine/fields/content_node.h"
 #include "engine/storage/save_database.h"
+#include "metagame/resources/currencies.h"
+#include "metagame/skins/skin_handlers.h"
 #include "playtest/player.h"
 #include "soak/runs.h"
 #include "soak/soak.h"
@@ -83,6 +85,66 @@ Json PlayOnDamagedSaves(PlaytestOptions options, SaveDamage damage) {
     game.Restart();
     Player(game).Play(1);
     return {{"damaged", damaged}, {"errors", game.Errors()}};
+}
+
+/// One saved value damaged just so, and what the game must keep of it.
+struct DamagedValue {
+    std::string File;
+    /// How the log names the file.
+    std::string Named;
+    std::string Key;
+    std::string Saved;
+    std::string Kept;
+    /// What the game holds of it, in the words of `Kept`.
+    std::string (*Holds)();
+};
+
+std::string Coins() {
+    return std::to_string(MainMoneyHandler::Instance().Balance());
+}
+
+std::string Sets() {
+    const SetsSkinResourceHandler& sets = SetsSkinResourceHandler::Instance();
+    std::string owned;
+    for (const char* id : {"default", "dino", "ninja"}) {
+        if (sets.HasResource(SkinValue(id))) owned += fmt::format("{} ", id);
+    }
+    return owned + "wearing " + sets.UsedSkin();
+}
+
+const std::vector<DamagedValue>& DamagedValues() {
+    const std::string coins(Wallet::SaveFilePath);
+    static const std::vector<DamagedValue> values{
+        {coins, coins, "CURRENCY_MAIN", "1e23", "2147483647", &Coins},
+        {coins, coins, "CURRENCY_MAIN", "9223372036854775807", "2147483647", &Coins},
+        {coins, coins, "CURRENCY_MAIN", "-500", "0", &Coins},
+        {coins, coins, "CURRENCY_MAIN", "null", "0", &Coins},  // A NaN, as it is written.
+        {coins, coins, "CURRENCY_MAIN", R"("plenty")", "0", &Coins},
+        {"Default.save", "the default save file", "sets_purchased_skins_key", R"(["default", 7, "dino", {"ninja": 1}])",
+         "default dino wearing dino", &Sets},
+    };
+    return values;
+}
+
+/// The game is started on saves holding one damaged value. It must keep what the table says, and say in one line of
+/// the log what it set aside, naming the file and the key.
+Json PlayOnDamagedValue(PlaytestOptions options, const DamagedValue& damaged) {
+    const TemporaryFolder saves;
+    options.DataFolder = saves.Path();
+    { Playtest game(options); }
+    {
+        SaveDatabase database(saves.Path() / "saves" / damaged.File, SaveDatabase::Access::ReadWrite);
+        database.Write(damaged.Key, damaged.Saved);
+        if (damaged.Key == "sets_purchased_skins_key") database.Write("sets_used_skins_key", R"("dino")");
+    }
+    std::vector<std::string> reports;
+    const LogTap tap([&](Log::Level level, std::string_view message) {
+        const bool names = message.find(damaged.Key) != message.npos && message.find(damaged.Named) != message.npos;
+        if (level == Log::Level::Warning && names) reports.emplace_back(message);
+    });
+    Playtest game(options);
+    RequireNoErrors(game);
+    return {{"kept", damaged.Holds()}, {"reports", reports.size()}};
 }
 
 // ---- Content ----
@@ -193,6 +255,23 @@ void SoakDamage(Soak& soak) {
         fmt::format("on saves truncated, overwritten with noise or holding absurd values, {} of {} games started "
                     "and played, logging {} errors",
                     played.size(), trials.size(), messages));
+
+    trials.clear();
+    for (const DamagedValue& damaged : DamagedValues()) {
+        trials.push_back({fmt::format("{} saved as {}", damaged.Key, damaged.Saved),
+                          [&, options = soak.GameOptions(1)] { return PlayOnDamagedValue(options, damaged); }});
+    }
+    const std::vector<Json> kept = soak.Play(trials);
+    bool isAllKept = kept.size() == trials.size();
+    for (std::size_t index = 0; index < kept.size() && isAllKept; ++index) {
+        const DamagedValue& damaged = DamagedValues()[index];
+        fmt::print("{:>28} saved as {:<40} keeps {}, with {} line in the log\n", damaged.Key, damaged.Saved,
+                   kept[index]["kept"].get<std::string>(), kept[index]["reports"].get<int>());
+        isAllKept = kept[index]["kept"] == damaged.Kept && kept[index]["reports"] == 1;
+    }
+    soak.Check(isAllKept,
+               "a balance saved too large, negative, as a NaN or as text, and a list of skins with items of the wrong "
+               "kind, keep what can be kept, and each is reported in one line naming its file and key");
 
     trials.clear();
     const int mutations = soak.SeedCount(200);

@@ -15,11 +15,18 @@ void CollectAndUse(RewardSO& reward) {
     reward.Use();
 }
 
+void CollectAndWearSet(RewardSO& set) {
+    CollectAndUse(set);
+    // The robot on the stand changes its set only in the shop's capsule, which this row does not run.
+    if (GameStateManager::Instance().GetGameState() == GameState::Menu)
+        MenuGameStateEntity::Instance().ShowEquippedSet();
+}
+
 }  // namespace
 
 void LocalMarketingBuilder::OnCreate() {
     MarketingBuilder::OnCreate();
-    AddSkinRow<SetsSkinReward, SetsSkinResourceHandler>("Choose set", &CollectAndUse);
+    AddSkinRow<SetsSkinReward, SetsSkinResourceHandler>("Choose set", &CollectAndWearSet);
     AddSkinRow<HandsReward, HandsResourceHandler>("Choose hand", &CollectReward);
     AddSkinRow<LegsReward, LegsResourceHandler>("Choose leg", &CollectReward);
 }

@@ -107,6 +107,8 @@ void Application::RunFrame(float realDelta, Display* display) {
     }
     Systems& systems = *_systems;
     realDelta += std::exchange(_timeAway, 0);
+    // Before this frame asks for its own, so that the last frame's can still be drawn after it.
+    systems.Rendering.Lines().Advance(realDelta);
     systems.Phone.Advance(realDelta);
     systems.Services.Advance(realDelta);
     systems.Audio.SetIsSuspended(systems.Services.IsCoveringGame());

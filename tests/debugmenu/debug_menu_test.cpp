@@ -4,8 +4,13 @@
 #include "engine/time/game_time.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "gameplay/characters/skins/character_mesh_renderer_skin_controller.h"
+#include "gameplay/characters/skins/characters_combo_skin_controller.h"
+#include "gameplay/characters/skins/player_character_visual.h"
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/level_catalogue.h"
+#include "metagame/shop/sections/shop_section_base.h"
+#include "metagame/shop/shop_screen_base.h"
 #include "metagame/skins/skin_handlers.h"
 #include "playtest/player.h"
 #include "playtest/playtest.h"
@@ -113,6 +118,35 @@ TEST_F(DebugMenu, SwitchesAndNumbersTakeEffectAndOnlyWhatTheGameSavesSurvives) {
     EXPECT_EQ(Coins(), coins + 500);
     EXPECT_TRUE(AdvertisementManager::Instance().IsAdsDisabled());
     EXPECT_FALSE(App().GetScene().FindActive("FrameCounter"));
+}
+
+TEST_F(DebugMenu, MoneyTakenAwayStopsAtZero) {
+    Open();
+    Enter("AddMoney", "-2147483648");
+    Enter("AddMoney", "-5");
+    EXPECT_EQ(Coins(), 0);
+    Enter("AddMoney", "7");
+    _game.Restart();
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(DebugMenu, AChosenSetIsOnTheRobotAtOnceOnTheStandAndInTheShop) {
+    const auto worn = [] {
+        const auto& robot = *App().GetScene().FindActive("Robot")->GetComponent<PlayerCharacterVisual>();
+        const SkinInfo* skin = robot.ComboSkinController().MeshRendererSkinController().CurrentSkinInfo();
+        return skin == &SetsSkinResourceHandler::Instance().UsedSkinReward().GetSkinInfo();
+    };
+    Open();
+    Choose("ChooseSet", "pirate");
+    EXPECT_TRUE(worn());
+    Close();
+    _game.Run("tap SetsShop\nwait 1");
+    Open();
+    Choose("ChooseSet", "wizard");
+    EXPECT_EQ(SetsSkinResourceHandler::Instance().UsedSkin(), "wizard");
+    EXPECT_TRUE(worn());
+    EXPECT_EQ(ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>()->CurrentSection()->UsedReward()->Id(),
+              "wizard");
 }
 
 TEST_F(DebugMenu, ChosenSkinsAreWornIntoTheFight) {

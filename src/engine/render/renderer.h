@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/debug_lines.h"
 #include "engine/render/environment.h"
 
 namespace knockabout {
@@ -20,6 +21,7 @@ public:
 
     /// The sky, ambient light and fog, to read and to change.
     Environment& GetEnvironment() { return _environment; }
+    DebugLines& Lines() { return _lines; }
 
     /// From 0, the cheapest, to 2, which is the default; anything beyond counts as the nearest.
     int QualityLevel() const { return _qualityLevel; }
@@ -70,6 +72,8 @@ private:
     std::vector<Renderable*> _renderables;
     std::vector<DrawSource*> _sources;
     std::unique_ptr<Workspace> _workspace;
+    // Last, since it leaves the list of sources as it goes.
+    DebugLines _lines{*this};
 };
 
 }  // namespace knockabout

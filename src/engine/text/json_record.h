@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <concepts>
+#include <limits>
 #include <optional>
 #include <ranges>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/text/json.h"
 
@@ -20,6 +24,13 @@ Json ToJson(const T& value);
 /// The reverse of `ToJson`. Empty when the value, or anything inside it, is not of the wanted type.
 template <class T>
 std::optional<T> FromJson(const Json& json);
+
+/// The same for a value that was saved and may have been damaged since, keeping what can be kept: a whole number
+/// beyond the type's range becomes the nearest limit (a fraction loses its fraction), and a list or dictionary drops
+/// only the items that are not of the wanted type. Each thing set aside adds a line to `setAside`; empty when the
+/// value as a whole is not of the wanted type.
+template <class T>
+std::optional<T> FromJsonKeeping(const Json& json, std::vector<std::string>& setAside);
 
 /// Writes a record's fields to JSON or reads them back. A record lists them once, for both directions:
 ///
@@ -72,7 +83,9 @@ concept SerializableAsText = requires(const T value, std::string_view text) {
 
 template <class T>
 Json ToJson(const T& value) {
-    if constexpr (SerializableRecord<T>) {
+    if constexpr (std::same_as<T, Json>) {
+        return value;
+    } else if constexpr (SerializableRecord<T>) {
         Json::Object object;
         JsonRecord record(object);
         const_cast<T&>(value).Serialize(record);  // A writing record only reads the fields.
@@ -96,7 +109,9 @@ Json ToJson(const T& value) {
 
 template <class T>
 std::optional<T> FromJson(const Json& json) {
-    if constexpr (SerializableRecord<T>) {
+    if constexpr (std::same_as<T, Json>) {
+        return json;
+    } else if constexpr (SerializableRecord<T>) {
         T value{};
         JsonRecord record(json);
         value.Serialize(record);
@@ -134,6 +149,90 @@ std::optional<T> FromJson(const Json& json) {
         return list;
     }
     return std::nullopt;
+}
+
+namespace detail {
+
+/// A list or dictionary, which is converted item by item.
+template <class T>
+concept Collection = std::ranges::range<T> && !SerializableRecord<T> && !SerializableAsText<T> &&
+                     !std::same_as<T, std::string> && !std::same_as<T, Json>;
+
+/// Short enough for a line of the log.
+inline std::string Quote(const Json& json) {
+    constexpr std::size_t Longest = 40;
+    std::string text = json.Dump();
+    if (text.size() > Longest) text = text.substr(0, Longest) + "...";
+    return text;
+}
+
+template <std::integral T>
+std::optional<T> NearestWhole(const Json& json) {
+    constexpr T Low = std::numeric_limits<T>::min();
+    constexpr T High = std::numeric_limits<T>::max();
+    if (const auto* whole = json.As<std::int64_t>()) {
+        if (std::in_range<T>(*whole)) return static_cast<T>(*whole);
+        return *whole < 0 ? Low : High;
+    }
+    const auto* number = json.As<double>();
+    if (!number || std::isnan(*number)) return std::nullopt;
+    if (*number <= static_cast<double>(Low)) return Low;
+    if (*number >= static_cast<double>(High)) return High;
+    return static_cast<T>(*number);
+}
+
+/// The notes of one item, each saying which item it is about.
+inline void NoteItem(const std::string& item, bool isKept, std::vector<std::string>& itemNotes,
+                     std::vector<std::string>& notes) {
+    if (!isKept && !itemNotes.empty()) itemNotes.back() += ", and is dropped";
+    for (std::string& note : itemNotes) notes.push_back(item + ": " + std::move(note));
+}
+
+}  // namespace detail
+
+template <class T>
+std::optional<T> FromJsonKeeping(const Json& json, std::vector<std::string>& setAside) {
+    if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+        const std::optional<T> kept = detail::NearestWhole<T>(json);
+        if (!kept) {
+            setAside.push_back(detail::Quote(json) + " is not a number");
+        } else if (json != Json(*kept)) {
+            setAside.push_back(fmt::format("{} is kept as {}", detail::Quote(json), *kept));
+        }
+        return kept;
+    } else if constexpr (detail::Collection<T> && requires { typename T::mapped_type; }) {
+        const auto* members = json.As<Json::Object>();
+        if (!members) {
+            setAside.push_back(detail::Quote(json) + " is not a dictionary");
+            return std::nullopt;
+        }
+        T dictionary;
+        for (const auto& [name, member] : *members) {
+            std::vector<std::string> notes;
+            auto item = FromJsonKeeping<typename T::mapped_type>(member, notes);
+            if (item) dictionary.emplace(name, std::move(*item));
+            detail::NoteItem('"' + name + '"', item.has_value(), notes, setAside);
+        }
+        return dictionary;
+    } else if constexpr (detail::Collection<T>) {
+        const auto* elements = json.As<Json::List>();
+        if (!elements) {
+            setAside.push_back(detail::Quote(json) + " is not a list");
+            return std::nullopt;
+        }
+        T list;
+        for (std::size_t index = 0; index < elements->size(); ++index) {
+            std::vector<std::string> notes;
+            auto item = FromJsonKeeping<std::ranges::range_value_t<T>>((*elements)[index], notes);
+            if (item) list.insert(list.end(), std::move(*item));
+            detail::NoteItem(fmt::format("item {}", index), item.has_value(), notes, setAside);
+        }
+        return list;
+    } else {
+        std::optional<T> value = FromJson<T>(json);
+        if (!value) setAside.push_back(detail::Quote(json) + " is not of the right kind");
+        return value;
+    }
 }
 
 }  // namespace knockabout

@@ -34,8 +34,7 @@ std::vector<std::string> SoundManager::AvailableEffectsNames() {
 void SoundManager::Initialize() {
     _audioSourcePool->Initialize();
     _soundDatabase.Initialize();
-    RefreshTracks();
-    RefreshSfx();
+    LoadData();
 }
 
 AudioSourceUnit* SoundManager::PlayMainAudio(std::string_view clipName, const PlaybackSettings& settings) {

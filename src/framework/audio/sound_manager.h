@@ -15,7 +15,7 @@ class AudioSourceUnit;
 
 /// Plays music and effects by name, and keeps the player's two sound switches. An empty name is no sound at all.
 /// Whatever plays returns its unit, or none when nothing was started.
-class SoundManager final : public SceneSingleton<SoundManager> {
+class SoundManager final : public SceneSingleton<SoundManager>, public IDataSaver {
 public:
     // For authoring tools: the names of the two operations that list what a sound field may hold.
     static constexpr std::string_view SfxMethod = "AvailableEffectsNames";
@@ -28,6 +28,12 @@ public:
     static std::vector<std::string> AvailableEffectsNames();
 
     void Initialize() override;
+    /// Applies the saved switches; they are written as they change.
+    void LoadData() override {
+        RefreshTracks();
+        RefreshSfx();
+    }
+    void SaveData() override {}
 
     /// The background music. What is playing fades out first.
     AudioSourceUnit* PlayMainAudio(std::string_view clipName, const PlaybackSettings& settings = {});

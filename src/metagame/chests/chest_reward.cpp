@@ -8,6 +8,7 @@
 #include "engine/fields/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/save_store.h"
+#include "framework/core/singletons/saved_value.h"
 #include "framework/core/states/game_container.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
@@ -72,7 +73,7 @@ bool ChestReward::HoldsBestReward() {
 
 int ChestReward::OpenTriesCount() const {
     // Whatever a save says, there is room to count one more.
-    return std::clamp(App().Saves().Load(_chestId + TriesKeySuffix, 0), 0, std::numeric_limits<int>::max() - 1);
+    return LoadSaved(DefaultSaveFile, _chestId + TriesKeySuffix, 0, 0, std::numeric_limits<int>::max() - 1);
 }
 
 void ChestReward::SetOpenTriesCount(int count) {

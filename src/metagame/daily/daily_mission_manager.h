@@ -13,7 +13,7 @@
 namespace knockabout {
 
 /// Draws a few missions at the first start of each day, saves their progress, and replaces each one that is claimed.
-class DailyMissionManager : public SceneSingleton<DailyMissionManager> {
+class DailyMissionManager : public SceneSingleton<DailyMissionManager>, public IDataSaver {
 public:
     /// By type, in the order they were drawn.
     using Missions = OrderedDictionary<std::shared_ptr<DailyMissionBase>>;
@@ -36,6 +36,8 @@ public:
     void Initialize() override;
     /// Loads today's missions, or draws them if today has none yet.
     void StartMissions();
+    void LoadData() override { StartMissions(); }
+    void SaveData() override { SaveMissions(); }
     /// Ignored for a type that is not active.
     void AddValueToMission(std::string_view type, int additionalValue);
     /// None, and an error, for a type that has no settings.

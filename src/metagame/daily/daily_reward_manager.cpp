@@ -14,7 +14,7 @@ void DailyRewardManager::Describe(Fields<DailyRewardManager>& fields) {
 
 void DailyRewardManager::Initialize() {
     _gameData->Initialize();
-    _playerData.LoadData();
+    LoadData();
 }
 
 void DailyRewardManager::StartDailyReward(bool checkIsReceivedToday) {

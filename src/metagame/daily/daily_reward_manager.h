@@ -8,7 +8,7 @@ namespace knockabout {
 class DailyRewardGameDataSO;
 
 /// Offers the calendar's rewards one a day. A missed day costs nothing: only a claim moves the calendar on.
-class DailyRewardManager : public SceneSingleton<DailyRewardManager> {
+class DailyRewardManager : public SceneSingleton<DailyRewardManager>, public IDataSaver {
 public:
     static void Describe(Fields<DailyRewardManager>& fields);
 
@@ -19,7 +19,8 @@ public:
     bool IsReceivedRewardToday() const;
     /// Pays the reward that is due.
     virtual void RewardClaimed();
-    void SaveData() const { _playerData.SaveData(); }
+    void SaveData() override { _playerData.SaveData(); }
+    void LoadData() override { _playerData.LoadData(); }
 
 private:
     bool IsFinished() const;

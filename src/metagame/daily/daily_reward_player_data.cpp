@@ -1,17 +1,19 @@
 #include "metagame/daily/daily_reward_player_data.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "engine/application.h"
 #include "engine/device/device.h"
 #include "engine/storage/save_store.h"
+#include "framework/core/singletons/saved_value.h"
 
 namespace knockabout {
 
 void DailyRewardPlayerData::LoadData() {
-    const SaveFile& file = App().Saves().File(SaveKeys::FilePath);
-    LastReceiveDateTime = file.Load(SaveKeys::LastReceiveDateTimeKey, App().GetDevice().Now() - TimeSpan::FromDays(1));
-    NextToReceiveIndex = std::max(0, file.Load(SaveKeys::NextToReceiveIndexKey, 0));
+    LastReceiveDateTime = LoadSaved(SaveKeys::FilePath, SaveKeys::LastReceiveDateTimeKey,
+                                    App().GetDevice().Now() - TimeSpan::FromDays(1));
+    NextToReceiveIndex =
+        LoadSaved(SaveKeys::FilePath, SaveKeys::NextToReceiveIndexKey, 0, 0, std::numeric_limits<int>::max());
 }
 
 void DailyRewardPlayerData::SaveData() const {

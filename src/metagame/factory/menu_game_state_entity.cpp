@@ -108,6 +108,13 @@ void MenuGameStateEntity::SkipCurrent() {
     _panel->MoveToNextPanel();
 }
 
+void MenuGameStateEntity::ShowEquippedSet() {
+    _factoryEnvironment->WearEquippedSet();
+    // The shop's buttons tell which set is worn and which are owned.
+    if (auto* shop = ScreensManager::Instance().GetCurrentScreen<ShopScreenBase>(); shop && shop->CurrentSection())
+        shop->CurrentSection()->SwitchSectionActivity(true);
+}
+
 void MenuGameStateEntity::SetupPanel() {
     const long long sinceFirstOffer =
         static_cast<long long>(StatisticsManager::Instance().CompletedLevelsCount()) - _startLevelIndexForEpic;
@@ -145,7 +152,9 @@ void MenuGameStateEntity::ApplyNewMenuState(MenuState currentState, MenuState pr
 
     if (currentState == MenuState::Factory) {
         if (prevState != MenuState::None) _panel->SwitchPanelAvailable(true);
-        ScreensManager::Instance().ShowScreen<MenuScreen>();
+        // Entering the menu has shown it already, and showing it again would fade it out and back in.
+        const MenuScreen* shown = ScreensManager::Instance().GetCurrentScreen<MenuScreen>();
+        if (!shown || shown->IsHiding()) ScreensManager::Instance().ShowScreen<MenuScreen>();
     } else if (currentState == MenuState::SetsShop) {
         ShowShop<SkinsShopScreen>();
     } else if (currentState == MenuState::FatalityShop) {

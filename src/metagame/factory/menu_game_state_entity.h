@@ -41,6 +41,8 @@ public:
     void Hide() override;
     /// Passes the current row without a pick. The Play row stays, for there is no other way to the fight.
     void SkipCurrent();
+    /// On the robot and in the shop, for a set equipped from outside the shop, which has no capsule to show it.
+    void ShowEquippedSet();
     /// Starts the fight.
     void FinishCollect();
 

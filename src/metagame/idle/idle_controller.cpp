@@ -38,6 +38,12 @@ void IdleController::Initialize() {
     MainMoneyHandler::Instance().UpdateBalance.Add(this, [this](CurrencyUpdateData) { UpdateCards(); });
 }
 
+void IdleController::LoadData() {
+    _playerData.LoadData();
+    // Read again after the saves were deleted: the cards show the levels of a first start.
+    if (!_idleCards.empty()) UpdateCards();
+}
+
 void IdleController::InitCards() {
     _idleCards.resize(_gameData->IdleCardConfigs.size());
     for (const IdleCardConfig& config : _gameData->IdleCardConfigs) {

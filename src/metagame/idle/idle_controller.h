@@ -25,7 +25,7 @@ public:
 
     void Initialize() override;
     void SaveData() override { _playerData.SaveData(); }
-    void LoadData() override { _playerData.LoadData(); }
+    void LoadData() override;
 
     /// Shows the income popup if anything has been earned.
     virtual void CheckIdlePopup();

@@ -1,10 +1,11 @@
 #include "metagame/idle/idle_player_data.h"
 
-#include <algorithm>
+#include <limits>
 
 #include "engine/application.h"
 #include "engine/device/device.h"
 #include "engine/storage/save_store.h"
+#include "framework/core/singletons/saved_value.h"
 #include "metagame/resources/saturate.h"
 
 namespace knockabout {
@@ -17,7 +18,8 @@ SaveFile& IdleFile() {
 }  // namespace
 
 void IdlePlayerData::LoadData() {
-    LastReceivePassiveIncomeTime = IdleFile().Load(SaveKeys::LastReceiveIncomeTimeKey, App().GetDevice().Now());
+    LastReceivePassiveIncomeTime =
+        LoadSaved(SaveKeys::FilePath, SaveKeys::LastReceiveIncomeTimeKey, App().GetDevice().Now());
 }
 
 void IdlePlayerData::SaveData() const {
@@ -29,7 +31,7 @@ void IdlePlayerData::DeleteData() const {
 }
 
 int IdlePlayerData::GetIdleLevel(const std::string& type) const {
-    return std::max(0, IdleFile().Load(SaveKeys::IdleLevelKeyPrefix + type, 0));
+    return LoadSaved(SaveKeys::FilePath, SaveKeys::IdleLevelKeyPrefix + type, 0, 0, std::numeric_limits<int>::max());
 }
 
 void IdlePlayerData::IncreaseLevel(const std::string& type) const {

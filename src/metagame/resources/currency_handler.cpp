@@ -1,10 +1,13 @@
 #include "metagame/resources/currency_handler.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/application.h"
 #include "engine/fields/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/save_store.h"
-#include "metagame/resources/saturate.h"
+#include "framework/core/singletons/saved_value.h"
 #include "metagame/rewards/reward_so.h"
 
 namespace knockabout {
@@ -47,12 +50,16 @@ void Wallet::RefreshBalance(int oldBalance) {
 }
 
 void Wallet::Load() {
-    _balance = App().Saves().File(SaveFilePath).Load(SaveKey(), _currencyData ? _currencyData->DefaultValue() : 0);
+    const int oldBalance = _balance;
+    const int fallback = std::max(0, _currencyData ? _currencyData->DefaultValue() : 0);
+    _balance = LoadSaved(SaveFilePath, SaveKey(), fallback, 0, std::numeric_limits<int>::max());
+    // Read again while the game runs, after the saves were deleted: the counters show it.
+    if (_balance != oldBalance) RefreshBalance(oldBalance);
 }
 
 void Wallet::ChangeBalance(long long delta) {
     const int oldBalance = _balance;
-    _balance = Saturate(oldBalance + delta);
+    _balance = static_cast<int>(std::clamp<long long>(oldBalance + delta, 0, std::numeric_limits<int>::max()));
     RefreshBalance(oldBalance);
     App().Saves().File(SaveFilePath).Save(SaveKey(), _balance);
 }

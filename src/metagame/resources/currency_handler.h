@@ -33,7 +33,7 @@ struct CurrencyUpdateData {
     bool operator==(const CurrencyUpdateData&) const = default;
 };
 
-/// The saved balance of one currency. It may fall below zero, and stops at the limits of an `int`.
+/// The saved balance of one currency. It never falls below zero, and stops at the top of an `int`.
 class Wallet : public IResourceStore<int> {
 public:
     /// The first letter is the Cyrillic Es. Players' balances are stored under this name, so it has to stay.
@@ -51,7 +51,7 @@ public:
     bool IsEnoughCurrency(int needAmount) const { return _balance >= needAmount; }
 
     void AddResource(int addValue) override;
-    /// Never refuses; `TrySpend` does.
+    /// Never refuses (`TrySpend` does), but takes the balance no lower than zero.
     void RemoveResource(int removeValue) override;
     bool TrySpend(int amount);
 

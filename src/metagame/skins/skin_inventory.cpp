@@ -7,6 +7,7 @@
 #include "engine/fields/fields.h"
 #include "engine/storage/save_store.h"
 #include "engine/text/unicode.h"
+#include "framework/core/singletons/saved_value.h"
 #include "framework/core/utils/list_utills.h"
 #include "metagame/resources/saturate.h"
 #include "metagame/skins/skin_reward_so.h"
@@ -71,11 +72,12 @@ void SkinInventory::ValidateLists() const {
 }
 
 void SkinInventory::Load() {
-    const SaveFile& saves = App().Saves();
-    _progressSkins = saves.Load<decltype(_progressSkins)>(Prefix() + ProgressKey);
-    _purchasedSkins = saves.Load<decltype(_purchasedSkins)>(Prefix() + PurchasedKey);
-    _usedSkin = saves.Load(Prefix() + UsedKey, "");
-    _lastProgressRewardId = saves.Load(Prefix() + LastProgressKey, "");
+    _progressSkins = LoadSaved(DefaultSaveFile, Prefix() + ProgressKey, decltype(_progressSkins)());
+    _purchasedSkins = LoadSaved(DefaultSaveFile, Prefix() + PurchasedKey, decltype(_purchasedSkins)());
+    _usedSkin = LoadSaved(DefaultSaveFile, Prefix() + UsedKey, std::string());
+    _lastProgressRewardId = LoadSaved(DefaultSaveFile, Prefix() + LastProgressKey, std::string());
+    // Read again after the saves were deleted under the running game: the defaults go out anew, as on a first start.
+    if (_hasHandedOutDefaults) CheckDefaultPurchased();
 }
 
 void SkinInventory::Connect(const Object& owner) {
@@ -102,6 +104,7 @@ ISkinReward* SkinInventory::SkinForId(const std::string& id) const {
 }
 
 void SkinInventory::CheckDefaultPurchased() {
+    _hasHandedOutDefaults = true;
     const bool isFirstStart = _purchasedSkins.empty();
     _usedSkin = isFirstStart ? "" : UsedSkinReward().Id();
 

@@ -104,6 +104,7 @@ private:
     std::vector<std::string> _purchasedSkins;
     std::string _usedSkin;
     std::string _lastProgressRewardId;
+    bool _hasHandedOutDefaults = false;
 };
 
 /// The singleton of one kind's inventory.

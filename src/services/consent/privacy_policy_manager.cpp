@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/storage/preference_store.h"
+#include "framework/core/singletons/data_savers.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "services/remote/location_manager.h"
 
@@ -33,6 +34,8 @@ void PrivacyPolicyManager::SetIsAccepted(bool isAccepted) {
 void PrivacyPolicyManager::RemoveData() {
     App().Preferences().Clear();
     App().Saves().DeleteAllFiles();
+    // Otherwise the running game would keep the player's progress and write it back at its next change.
+    DataSavers::LoadAll();
 }
 
 void PrivacyPolicyManager::CheckWith(const std::string& popupName) {

@@ -36,7 +36,7 @@ int LoadCounter(std::string_view key) {
 
 }  // namespace
 
-void StatisticsManager::Initialize() {
+void StatisticsManager::LoadData() {
     _levelsProgress = App().Saves().Load<LevelsProgress>(LevelsProgressKey);
     if (_levelsProgress.empty() && CommonLevelsManager::HasInstance()) MigrateLevelsProgress();
 }

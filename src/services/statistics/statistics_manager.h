@@ -11,12 +11,15 @@
 namespace knockabout {
 
 /// The player's counters and level progress. Every getter reads the save store and every setter writes it at once.
-class StatisticsManager final : public Singleton<StatisticsManager> {
+class StatisticsManager final : public Singleton<StatisticsManager>, public IDataSaver {
 public:
     /// Raised once the new name is saved.
     Event<> OnPlayerNameChanged;
 
-    void Initialize() override;
+    void Initialize() override { LoadData(); }
+    void LoadData() override;
+    /// Everything is written as it changes.
+    void SaveData() override {}
 
     /// Wins, without the bonus levels that are counted apart.
     int CompletedLevelsCount() const;

@@ -170,5 +170,28 @@ TEST_F(Picture, ClonedMaterialsAreARenderersOwn) {
     EXPECT_THAT(At({0, -2, 0}), IsColor(0, 0, 255)) << "mirrored, it still shows its front";
 }
 
+TEST_F(Picture, MarkLinesShowOverTheWorldForTheirTimeAndThenLeaveNoTrace) {
+    Card({0, 0, 0}, "color: white");
+    Shoot();
+    const Bitmap plain = shot;
+    DebugLines& lines = App().Rendering().Lines();
+    lines.Add({-3, 0.5f, -1}, {3, 0.5f, -1}, {1, 0, 0});
+    lines.Add({-3, -0.5f, 1}, {3, -0.5f, 1}, {0, 0, 1}, 0.5f);  // Behind the card.
+
+    App().Draw(*display);
+    shot = display->ReadPixels();
+    EXPECT_THAT(At({0, 0.5f, -1}), IsColor(255, 0, 0));
+    EXPECT_THAT(At({0, -0.5f, 1}), IsColor(0, 0, 255));
+    EXPECT_THAT(At({0, 0, 0}), IsColor(255, 255, 255));
+
+    Shoot();
+    EXPECT_THAT(At({0, 0.5f, -1}), IsColor(255, 255, 255)) << "it was for one frame";
+    EXPECT_THAT(At({0, -0.5f, 1}), IsColor(0, 0, 255));
+    world.Run(0.5f);
+    Shoot();
+    EXPECT_TRUE(lines.Shown().empty());
+    EXPECT_TRUE(shot.Pixels == plain.Pixels);
+}
+
 }  // namespace
 }  // namespace knockabout

@@ -13,11 +13,11 @@ using enum GameState;
 
 class Lobby final : public GameStateEntity<Lobby> {};
 
-/// A container whose camera rig stands in the scene.
+/// A container whose camera rig stands in the scene, and is there only while it is switched on, as a fight's is.
 class Stage final : public GameContainer {
 public:
     static void Describe(Fields<Stage>& fields) { fields.Add("rig", &Stage::_rig); }
-    CameraController* GetCameraController() const override { return _rig; }
+    CameraController* GetCameraController() const override { return _rig && _rig->Owner().IsActive() ? _rig : nullptr; }
 
 private:
     Ref<CameraController> _rig;
@@ -56,6 +56,36 @@ children: [{name: Lobby, Lobby: {gameState: Menu, stateObject: Room, cameraType:
     EXPECT_TRUE(room->IsActive());
     States.SetGameState(Game);
     EXPECT_FALSE(room->IsActive());
+}
+
+TEST_F(GameStates, AShowThatTheFrameHasOvertakenIsDropped) {
+    const SceneObject* room =
+        World.Spawn("children: [{name: Lobby, Lobby: {gameState: Menu, stateObject: Room}, children: [{name: Room}]}]")
+            .Find("Room");
+    Lobby::Instance().DummyCall();
+    States.SetGameState(Menu);
+    States.SetGameState(Game);
+    World.Step();
+    EXPECT_FALSE(room->IsActive());
+    EXPECT_FALSE(Lobby::Instance().IsActive());
+}
+
+TEST_F(GameStates, AnEntityShownBeforeTheRigWasThereLeavesItsTargetAlone) {
+    const SceneObject& root = World.Spawn(R"(
+children:
+  - {name: Hero}
+  - {name: Spot}
+  - {name: Rig, active: false, Camera: {}, CameraController: {defaultCameraType: Far, defaultTarget: Hero, cameraInfos: [{type: Far}]}}
+  - {name: GameContainer, Stage: {rig: Rig}}
+  - {name: Lobby, Lobby: {gameState: Menu, cameraPoint: Spot}})");
+    Lobby::Instance().DummyCall();
+    States.SetGameState(Menu);
+    World.Step();
+    root.Find("Rig")->SetActive(true);
+    const CameraController& rig = *root.Find("Rig")->GetComponent<CameraController>();
+    ASSERT_EQ(rig.CurrentTarget(), root.Find("Hero"));
+    States.SetGameState(Game);
+    EXPECT_EQ(rig.CurrentTarget(), root.Find("Hero"));
 }
 
 TEST_F(GameStates, AShownEntityAimsTheCameraAndGivesItBackWhenItHides) {

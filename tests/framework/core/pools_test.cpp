@@ -45,6 +45,19 @@ TEST_F(Pools, NoCopyIsLentTwiceOrAfterItsDestruction) {
     EXPECT_NE(&PoolUtils::GetFromPool(Coin), &coin);
 }
 
+TEST_F(Pools, TemplatesOfOneNameKeepTheirCopiesApart) {
+    SceneObject& sparks = World.Template("{name: Sparks, scale: 2}");
+    SceneObject& armSparks = World.Template("{name: Sparks, scale: 3}");
+    SceneObject& big = Manager.GetFromPool(armSparks);
+    Manager.ReturnToPool(big);
+    SceneObject& small = Manager.GetFromPool(sparks);
+    EXPECT_NE(&small, &big);
+    EXPECT_EQ(small.LocalScale(), Vector3(2));
+    Manager.ReturnToPool(small);
+    EXPECT_EQ(&Manager.GetFromPool(armSparks), &big);
+    EXPECT_EQ(big.LocalScale(), Vector3(3));
+}
+
 TEST_F(Pools, FillingAheadHappensOnceUnlessToldOtherwise) {
     const PoolInitializeInfo info{.PoolObject = &Coin};
     PoolUtils::Initialize(info);

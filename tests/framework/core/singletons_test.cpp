@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "framework/core/singletons/data_saver_base.h"
+#include "framework/core/singletons/data_savers.h"
 #include "framework/core/singletons/scriptable_singleton.h"
 #include "framework/core/singletons/singleton.h"
 #include "support/test_world.h"
@@ -30,6 +31,14 @@ class LocalKeeper final : public Keeper {};
 struct Tally final : Singleton<Tally> {
     void Initialize() override { ++Count; }
     int Count = 0;
+};
+
+/// A plain singleton with saved state.
+struct Ledger final : Singleton<Ledger>, IDataSaver {
+    void Initialize() override { LoadData(); }
+    void LoadData() override { ++Loads; }
+    void SaveData() override {}
+    int Loads = 0;
 };
 
 struct Tuning final : ScriptableSingleton<Tuning> {
@@ -83,6 +92,20 @@ TEST_F(Singletons, SavesOnPauseButNeverBeforeItHasLoaded) {
     App().SetPaused(true);
     App().SetPaused(false);
     EXPECT_EQ(keeper.Saves, 1);
+}
+
+TEST_F(Singletons, EveryOneWithSavedStateLoadsAgainWhenAskedAllTogether) {
+    const Keeper& unasked = World.Spawn<Keeper>("children: [{name: Keeper, Keeper: {}}]");
+    DataSavers::LoadAll();
+    EXPECT_EQ(unasked.Loads, 0) << "nothing has been read into one that was never asked for";
+
+    Ledger::Instance().DummyCall();
+    Keeper::Instance().DummyCall();
+    Tally::Instance().DummyCall();
+    DataSavers::LoadAll();
+    EXPECT_EQ(Keeper::Instance().Loads, 2);
+    EXPECT_EQ(Ledger::Instance().Loads, 2);
+    EXPECT_EQ(Tally::Instance().Count, 1);
 }
 
 TEST_F(Singletons, APlainOneStartsAfreshWithTheApplication) {

@@ -1,9 +1,13 @@
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/renderer.h"
 #include "framework/core/utils/bezier_utils.h"
 #include "framework/core/utils/component_utils.h"
+#include "framework/core/utils/debug_utils.h"
 #include "framework/core/utils/layer_utills.h"
 #include "framework/core/utils/list_utills.h"
 #include "framework/core/utils/renderer_utils.h"
@@ -113,6 +117,47 @@ TEST_F(Utilities, ACurveIsSampledAsFarAsAsked) {
     EXPECT_EQ(BezierUtils::GetPoints(arc).size(), 10u);
     EXPECT_EQ(BezierUtils::GetPoints(arc, 0.55f).back(), arc.Point3);
     EXPECT_TRUE(BezierUtils::GetPoints(arc, 0.05f).empty());
+}
+
+TEST_F(Utilities, MarksOutlineABoxCrossAPointAndTraceACurveWithItsHandles) {
+    const std::vector<DebugLines::Line>& lines = App().Rendering().Lines().Shown();
+    DebugUtils::DrawGizmos({.Center = {1, 1, 1}, .Size = {2, 4, 6}}, {1, 1, 0});
+    ASSERT_EQ(lines.size(), 12u);
+    std::map<std::tuple<float, float, float>, int> ends;
+    for (const auto& line : lines) {
+        // Along one axis, and as long as the box is that way.
+        const Vector3 share = glm::abs(line.To - line.From) / Vector3(2, 4, 6);
+        EXPECT_EQ(std::ranges::count(std::array{share.x, share.y, share.z}, 1.0f), 1);
+        EXPECT_EQ(std::ranges::count(std::array{share.x, share.y, share.z}, 0.0f), 2);
+        for (const Vector3 end : {line.From, line.To}) ++ends[{end.x, end.y, end.z}];
+    }
+    EXPECT_EQ(ends.size(), 8u);
+    EXPECT_TRUE(std::ranges::all_of(ends, [](const auto& end) { return end.second == 3; }));
+    EXPECT_EQ(ends.begin()->first, std::tuple(0.0f, -1.0f, -2.0f));
+
+    World.Step();
+    EXPECT_TRUE(lines.empty());
+    DebugUtils::DrawPoint({1, 2, 3}, {1, 0, 0}, 1, 0.5f);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].From, Vector3(0.5f, 1.5f, 3));
+    EXPECT_EQ(lines[0].To, Vector3(1.5f, 2.5f, 3));
+    EXPECT_EQ(lines[1].From, Vector3(1.5f, 1.5f, 3));
+    EXPECT_EQ(lines[1].To, Vector3(0.5f, 2.5f, 3));
+    World.Run(0.9f);
+    EXPECT_EQ(lines.size(), 2u);
+    World.Run(0.2f);
+    EXPECT_TRUE(lines.empty());
+
+    const BezierInfo arc{{0, 0, 0}, {1, 2, 0}, {2, 0, 0}, 10};
+    BezierUtils::DrawGizmosForInfo(arc);
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[0].Tint, (Color{0, 1, 0}));
+    EXPECT_EQ(lines[1].Tint, (Color{0, 1, 1}));
+    EXPECT_EQ(lines[1].To, arc.Point3);
+    EXPECT_EQ(lines[2].From, arc.Point1);
+    EXPECT_EQ(lines.back().To, arc.Point3);
+    for (std::size_t i = 2; i < lines.size(); ++i) EXPECT_EQ(lines[i].Tint, (Color{1, 0, 0}));
+    for (std::size_t i = 3; i < lines.size(); ++i) EXPECT_EQ(lines[i].From, lines[i - 1].To) << "the chords join up";
 }
 
 TEST_F(Utilities, ABigCustomListStopsDoubling) {

@@ -5,6 +5,7 @@
 #include "framework/haptics/taptic_manager.h"
 #include "framework/ui/elements/delayed_show_ui_element.h"
 #include "framework/ui/elements/screen_control_element_base.h"
+#include "framework/ui/switchable/switchable_ui_image.h"
 #include "services/statistics/statistics_manager.h"
 #include "support/screens_fixture.h"
 
@@ -41,6 +42,35 @@ TEST_F(ScreenElementsTest, AnElementWaitsForTheLastOfThoseThatCanShow) {
         Screens().HideCurrentScreen({}, {.ShouldHideWithAnimation = false});
         Screens().ShowScreen(&screen);
     }
+}
+
+TEST_F(ScreenElementsTest, AScalingElementHiddenBeforeItsStartIsAwaitedAgainAtTheNextShow) {
+    ScreenBase& screen = ShowWith(R"(
+        {name: Prize, CanvasGroup: {}, TweenScaleScreenControlElement: {delay: 0.5, showDuration: 0.2}},
+        {name: Next, CanvasGroup: {}, ScreenControlElementBase: {waitElements: [Prize]}})",
+                                  "controlElements: [Prize, Next]");
+    world.Run(0.2f);
+    Screens().HideCurrentScreen({}, {.ShouldHideWithAnimation = false});
+    world.Run(1);
+    EXPECT_FALSE(HasReported("Prize"));
+
+    Screens().ShowScreen(&screen);
+    world.Step();
+    EXPECT_EQ(Alpha("Next"), 0);
+    world.Run(1);
+    EXPECT_EQ(Alpha("Next"), 1);
+}
+
+TEST_F(ScreenElementsTest, AToggleOfADependentScreenFlipsOncePerTap) {
+    ShowWith(R"({template: Ui/Kit/Screen, name: Extra, PlainScreen: {},
+                 children: [{template: Ui/Parts/SettingsSwitch, name: Sound}]})",
+             "dependencyScreens: [Extra]");
+    bool isOn = true;
+    Get<SwitchableUiImage>("Sound").Initialize([&] { isOn = !isOn; }, [&] { return isOn; });
+    world.Run(0.5f);
+    Tap("Sound");
+    EXPECT_FALSE(isOn);
+    EXPECT_EQ(Get<Image>("Sound/Face/Slash").GetColor().A, 1);
 }
 
 TEST_F(ScreenElementsTest, AnAnimatedElementAddsItsDelayWhenThereIsNothingToWaitForAndLingersOnHide) {

@@ -65,6 +65,19 @@ TEST_F(ScreensTest, OfTwoQuickRequestsTheLastWins) {
     EXPECT_EQ(Screens().GetCurrentScreen(), &third);
 }
 
+TEST_F(ScreensTest, AScreenShownAgainGivesWayToTheOneAskedForRightAfter) {
+    PlainScreen& menu = MakeScreen();
+    PlainScreen& shop = MakeScreen();
+    Screens().ShowScreen(&menu);
+    world.Run(0.5f);
+    Screens().ShowScreen(&menu);
+    Screens().ShowScreen(&shop);
+    world.Run(1);
+    EXPECT_EQ(Screens().GetCurrentScreen(), &shop);
+    EXPECT_TRUE(shop.IsActive());
+    EXPECT_FALSE(menu.IsActive());
+}
+
 TEST_F(ScreensTest, AScreenThatIsShownAgainComesBackWithWorkingButtons) {
     PlainScreen& menu = ScreenWithButton("Play");
     ScreenBaseShowInfo atOnce;
@@ -139,6 +152,31 @@ TEST_F(ScreensTest, PopupsPileUpAndAnyCloseUnblocks) {
     Screens().HidePopup(&gift);
     EXPECT_TRUE(Screens().IsUiBlocked()) << "it was not shown";
     offer.ClosePopup();
+    EXPECT_THAT(Targets(), ElementsAre("Play"));
+}
+
+TEST_F(ScreensTest, ABlockWithAHolderLastsUntilThatHolderHasLiftedEachOfItsOwn) {
+    Screens().ShowScreen(&ScreenWithButton("Play"));
+    PlainPopup& notice = MakePopup();
+    const SceneObject& search = CreateObject("Search");
+    SceneObject& flight = CreateObject("Flight");
+    Screens().BlockUi(&search);
+    Screens().BlockUi(&search);
+    Screens().BlockUi(&flight);
+    Screens().ShowPopup(&notice);
+    notice.ClosePopup();
+    Screens().UnBlockUi();
+    Screens().UnBlockUi(&search);
+    world.Run(0.5f);
+    EXPECT_TRUE(Screens().IsUiBlocked()) << "by a close, by anyone, or by a holder's first lift";
+
+    Screens().UnBlockUi(&search);
+    Destroy(&flight);
+    world.Step();
+    Screens().BlockUi();
+    Screens().UnBlockUi();
+    EXPECT_FALSE(Screens().IsUiBlocked()) << "a block whose holder has gone lapses";
+    world.Run(0.5f);
     EXPECT_THAT(Targets(), ElementsAre("Play"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/timeline_player.h"
 #include "engine/time/game_time.h"
+#include "engine/ui/canvas_group.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/time/session_manager.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -74,6 +75,19 @@ TEST_F(GameFlow, TheLevelIsReadyBehindTheCurtainAndStartsWhenItHasOpened) {
     EXPECT_EQ(ScreenName(), "GameScreen");
     EXPECT_THAT(PopupNames(), testing::IsEmpty());
     EXPECT_THAT(LevelReports(), ElementsAre("level_start 1"));
+}
+
+TEST_F(GameFlow, TheMenuFadesInOnceAtStart) {
+    const auto& menu = *Ref(ScreensManager::Instance().GetCurrentScreen());
+    EXPECT_EQ(menu.ScreenName(), "MenuScreen");
+    const CanvasGroup& fade = *menu.GetComponent<CanvasGroup>();
+    float alpha = fade.Alpha();
+    for (int frame = 0; frame < 30; ++frame) {
+        game.Step();
+        EXPECT_GE(fade.Alpha(), alpha) << "frame " << frame;
+        alpha = fade.Alpha();
+    }
+    EXPECT_EQ(alpha, 1);
 }
 
 TEST_F(GameFlow, AWinLeadsToTheNextLevelAndALossToTheSameOne) {

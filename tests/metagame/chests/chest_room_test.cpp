@@ -5,6 +5,7 @@
 #include "metagame/chests/room/chest_room_settings.h"
 #include "metagame/resources/currencies.h"
 #include "metagame/rewards/reward_so.h"
+#include "metagame/skins/skin_handlers.h"
 #include "metagame/skins/skin_reward_interface.h"
 #include "support/playtest_fixture.h"
 #include "support/test_world.h"
@@ -105,6 +106,45 @@ TEST_F(ChestRoom, TwoVideosOpenAllNineChestsAndTheSkinIsPutOn) {
     EXPECT_EQ(Coins(), coins);
     EXPECT_TRUE(skin.IsUsed());
     EXPECT_EQ(skin.UnlockType(), "chest_room");
+}
+
+TEST_F(ChestRoom, AChestPaysAtTheTapSoThatAKillRightAfterLosesNothing) {
+    Tap("ChestRoom");
+    int won = 0;
+    ChestRoomManager::Instance().OnOpenSlotEvent.Add([&](RewardSO& reward) { won = std::stoi(reward.Text()); });
+    game.TapWhenReady("Chest1", 10);
+    ASSERT_GT(won, 0);
+    EXPECT_EQ(Coins(), won);
+    game.KillAndRestart();
+    EXPECT_EQ(Coins(), won);
+}
+
+TEST_F(ChestRoom, WhatWasWonBeforeTheDataWasDeletedNeverComesBack) {
+    Tap("ChestRoom");
+    const std::string skin = ChestRoomManager::Instance().BestReward()->Id();
+    OpenRow(1);
+    WatchVideo("MoreKeys");
+    OpenRow(4);
+    WatchVideo("MoreKeys");
+    OpenRow(7);
+    Tap("Close");
+    SkinInventory& sets = SetsSkinResourceHandler::Instance();
+    ASSERT_EQ(sets.UsedSkin(), skin);
+    ASSERT_GT(Coins(), 0);
+
+    TapEach({"Privacy", "RemoveData", "Close"});
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_FALSE(sets.HasResource(SkinValue(skin)));
+    EXPECT_EQ(sets.UsedSkinReward().Id(), sets.DefaultSkin().Id());
+
+    Tap("ChestRoom");
+    int won = 0;
+    ChestRoomManager::Instance().OnOpenSlotEvent.Add([&](RewardSO& reward) { won += std::stoi(reward.Text()); });
+    OpenRow(1);
+    Tap("Skip");
+    game.Restart();
+    EXPECT_EQ(Coins(), won);
+    EXPECT_FALSE(SetsSkinResourceHandler::Instance().HasResource(SkinValue(skin)));
 }
 
 TEST_F(ChestRoom, WithoutAVideoThreeChestsOpenAndTheNextVisitStartsAfresh) {

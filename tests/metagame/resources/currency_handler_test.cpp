@@ -1,6 +1,8 @@
 #include <climits>
+#include <cmath>
+#include <limits>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
 #include "engine/storage/save_store.h"
@@ -29,9 +31,10 @@ protected:
 TEST_F(Currency, SpendingNeedsTheWholePriceButRemovingDoesNot) {
     EXPECT_FALSE(Coins().TrySpend(51));
     EXPECT_TRUE(Coins().TrySpend(50));
-    Coins().RemoveResource(10);
+    Coins().AddResource(20);
+    Coins().RemoveResource(30);
 
-    EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{0, 50}, {-10, 0}}));
+    EXPECT_EQ(_updates, (std::vector<CurrencyUpdateData>{{0, 50}, {20, 0}, {0, 20}}));
 }
 
 TEST_F(Currency, EachBalanceSurvivesAKillUnderItsOwnKey) {
@@ -46,13 +49,34 @@ TEST_F(Currency, EachBalanceSurvivesAKillUnderItsOwnKey) {
     EXPECT_EQ(App().Saves().File("\xD0\xA1urrenciesData.es3").Load("CURRENCY_MAIN", 0), 51);
 }
 
-TEST_F(Currency, ABalanceStopsAtItsLimits) {
+TEST_F(Currency, ABalanceStopsAtItsLimitsAndNeverFallsBelowZero) {
     Coins().AddResource(INT_MAX);
     EXPECT_EQ(Coins().Balance(), INT_MAX);
     Coins().RemoveResource(INT_MIN);
     EXPECT_EQ(Coins().Balance(), INT_MAX);
     for (int time = 0; time < 3; ++time) Coins().RemoveResource(INT_MAX);
-    EXPECT_EQ(Coins().Balance(), INT_MIN);
+    EXPECT_EQ(Coins().Balance(), 0);
+    Coins().AddResource(INT_MIN);
+    Coins().AddResource(-500);
+    _world.Kill();
+    EXPECT_EQ(Coins().Balance(), 0);
+}
+
+TEST_F(Currency, ADamagedBalanceKeepsWhatItCanAndSaysWhatWasSetAside) {
+    const std::pair<Json, int> cases[] = {
+        {1e23, INT_MAX}, {Json(std::numeric_limits<std::int64_t>::max()), INT_MAX},
+        {-500, 0},       {Json(std::nan("")), 50},
+        {"plenty", 50},  {1234.75, 1234},
+    };
+    for (const auto& [saved, kept] : cases) {
+        App().Saves().File(Wallet::SaveFilePath).Save("CURRENCY_MAIN", saved);
+        _world.Kill();
+        EXPECT_EQ(Coins().Balance(), kept) << saved.Dump();
+        const std::vector<std::string> messages = _world.TakeMessages();
+        ASSERT_EQ(messages.size(), 1) << saved.Dump();
+        EXPECT_THAT(messages[0], testing::AllOf(testing::HasSubstr("CURRENCY_MAIN"),
+                                                testing::HasSubstr("\xD0\xA1urrenciesData.es3")));
+    }
 }
 
 TEST_F(Currency, AQuietRewardIsSavedAtOnceAndAnnouncedLater) {

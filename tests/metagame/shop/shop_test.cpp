@@ -3,11 +3,14 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"
 #include "framework/core/time/time_manager.h"
+#include "framework/ui/toasts/toast_manager.h"
+#include "framework/ui/toasts/toast_popup.h"
 #include "gameplay/camera/camera_controller.h"
 #include "metagame/resources/currencies.h"
 #include "metagame/shop/buttons/shop_button_base.h"
 #include "metagame/shop/links/deep_links.h"
 #include "metagame/shop/sections/shop_section.h"
+#include "metagame/shop/sections/unlock_random_element_button.h"
 #include "metagame/shop/shop_game_state_entity.h"
 #include "metagame/shop/spend/spend_button.h"
 #include "metagame/skins/skin_handlers.h"
@@ -91,13 +94,49 @@ TEST_F(Shop, ASearchSlowsDownInRealTimeAndEndsOnItsWinner) {
 }
 
 TEST_F(Shop, ASearchThatIsCutShortFreesInputAndLeavesItsWinnerOwnedButNotWorn) {
-    ShopSection& section = Open(CloakShop("searchRandomButtonInfo: {searchesCount: 5, timeBetweenSwitch: 0.1}"));
-    section.UnlockRandom("random_ads");
-    section.SwitchSectionActivity(false);
-    EXPECT_FALSE(Screens().IsUiBlocked());
-    world.Run(1);
+    const std::string shop =
+        CloakShop("searchRandomButtonInfo: {searchesCount: 5, timeBetweenSwitch: 0.1}", "CloakTile",
+                  "Skins/Cloaks/Default, Skins/Cloaks/Hero, Skins/Cloaks/Royal, Skins/Cloaks/Wings");
+    // By its screen, or by switching off what holds it.
+    for (const bool isObjectSwitchedOff : {false, true}) {
+        ShopSection& section = Open(shop);
+        const int locked = section.LockedButtonsCount();
+        section.UnlockRandom("random_ads");
+        if (isObjectSwitchedOff) {
+            section.Owner().SetActive(false);
+        } else {
+            section.SwitchSectionActivity(false);
+        }
+        EXPECT_FALSE(Screens().IsUiBlocked());
+        world.Run(1);
+        EXPECT_EQ(section.LockedButtonsCount(), locked - 1);
+        EXPECT_EQ(Worn(), "default");
+    }
+}
+
+TEST_F(Shop, ASearchHoldsInputPastAToastAndNoOtherIsSoldMeanwhileOrForASectionThatIsOff) {
+    Coins().AddResource(100);
+    ShopSection& section = Open(CloakShop("searchRandomButtonInfo: {searchesCount: 12, timeBetweenSwitch: 0.25}"));
+    auto& button = Get<UnlockRandomElementButton>("UnlockRandom");
+    ToastManager::Instance().ShowNoCurrency();
+    ASSERT_TRUE(Screens().GetScreen<ToastPopup>()->IsActive());
+    Tap("UnlockRandom");
+    const int balance = Coins().Balance();
+    EXPECT_LT(balance, 100);
+
+    world.Run(2);
+    EXPECT_FALSE(Screens().GetScreen<ToastPopup>()->IsActive());
+    EXPECT_TRUE(Screens().IsUiBlocked());
+    button.Click();
+    EXPECT_EQ(Coins().Balance(), balance) << "a second search while the first runs";
+    ASSERT_TRUE(world.RunUntil([] { return !Screens().IsUiBlocked(); }));
     EXPECT_EQ(section.LockedButtonsCount(), 1);
-    EXPECT_EQ(Worn(), "default");
+    EXPECT_NE(Worn(), "default");
+
+    Find("Board").SetActive(false);
+    button.Click();
+    EXPECT_EQ(Coins().Balance(), balance);
+    EXPECT_EQ(App().Saves().Load("default_opened_by_button_count", 0), 1);
 }
 
 TEST_F(Shop, TheLastSkinNeedsNoSearchAndAfterItNothingMoreIsCharged) {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/storage/save_store.h"
 #include "metagame/skins/skin_rewards.h"
@@ -65,6 +65,27 @@ TEST_F(Skins, ASavedSkinThatNoLongerExistsGivesWayToTheDefault) {
 
     EXPECT_TRUE(Sets().IsUseDefaultSkin());
     EXPECT_NE(Sets().GetProgressSkin(), nullptr);
+}
+
+TEST_F(Skins, ADamagedSaveLosesOnlyItsBrokenItemsAndTheBoughtSkinsStay) {
+    Skin("Viking").Collect();
+    Skin("Viking").Use();
+    Skin("first").Collect({40, SkinGetType::PercentProgress, "percent_progress"}, true);
+    Json::List owned = *App().Saves().Load<Json>("sets_purchased_skins_key").As<Json::List>();
+    owned.insert(owned.begin() + 1, 7);
+    App().Saves().Save("sets_purchased_skins_key", Json(owned));
+    Json::Object progress = *App().Saves().Load<Json>("sets_skins_progress_key").As<Json::Object>();
+    progress.emplace_back("second", "broken");
+    App().Saves().Save("sets_skins_progress_key", Json(progress));
+    KillAndStart();
+
+    EXPECT_EQ(Skin("Viking").CurrentSkinState(), SkinState::Used);
+    EXPECT_EQ(Skin("first").GetSkinProgressInfo(SkinGetType::PercentProgress).Value, 40);
+    EXPECT_TRUE(Sets().HasResource(SkinValue("plain")));
+    const std::vector<std::string> messages = _world.TakeMessages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_THAT(messages[0], testing::HasSubstr("sets_skins_progress_key"));
+    EXPECT_THAT(messages[1], testing::HasSubstr("sets_purchased_skins_key in the default save file"));
 }
 
 TEST_F(Skins, VideosAddUpAcrossRestartsUntilTheSkinIsWon) {

@@ -87,6 +87,16 @@ void RenderPass::DrawSpriteBatch(const Sprite* sprite, bool isAdditive) {
     UploadedBatch().Draw(0, _batch.Indices.size());
 }
 
+void RenderPass::DrawOverlayBatch() {
+    if (_batch.Indices.empty()) return;
+    // The same kind of surface as an unlit material, so that there is nothing more to compile.
+    Blank().Bind();
+    SetState(false, Faces::Both);
+    glDisable(GL_DEPTH_TEST);
+    _shader.Use(Shader::Textured, {.LocalToClip = _view->ViewProjection, .Finish = {0, 1, 0, 0}});
+    UploadedBatch().Draw(0, _batch.Indices.size());
+}
+
 void RenderPass::DrawSky(const Sky& sky) {
     // The gradient is worked out at the corners of a grid laid over the screen, just short of the far plane.
     constexpr int Columns = 5;

@@ -29,6 +29,8 @@ public:
     void DrawBatch(const Material& material, Color tint = {});
     /// Unlit, see-through and seen from both sides. Without a sprite each quad shows a round dot.
     void DrawSpriteBatch(const Sprite* sprite, bool isAdditive);
+    /// In the vertices' own colours, over whatever has been drawn, and without fog.
+    void DrawOverlayBatch();
 
     /// Fills what nothing solid has covered.
     void DrawSky(const Sky& sky);

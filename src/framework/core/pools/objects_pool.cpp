@@ -47,8 +47,15 @@ int ObjectsPool::AvailableObjectsCount() const {
     return static_cast<int>(std::ranges::count_if(_availableObjects, IsUsable));
 }
 
+bool ObjectsPool::HasMade(const SceneObject& object) const {
+    return std::ranges::find(_madeObjects, &object, &Ref<SceneObject>::Get) != _madeObjects.end();
+}
+
 SceneObject& ObjectsPool::CreateCopy(SceneObject& root) {
     SceneObject& copy = Instantiate(*_targetObject, &root);
+    // Copies that went with whatever held them leave their places to new ones.
+    std::erase_if(_madeObjects, [](const Ref<SceneObject>& made) { return !made; });
+    _madeObjects.emplace_back(&copy);
     copy.SetName(ComponentUtils::OriginalName(*_targetObject));
     SwitchInactive(copy);
     return copy;

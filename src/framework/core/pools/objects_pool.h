@@ -19,6 +19,8 @@ public:
     /// Ignores a copy that is in the pool already, or on its way out of the scene.
     void ReturnObject(SceneObject& object);
     int AvailableObjectsCount() const;
+    /// Whether it is one of this pool's copies, lent out or not.
+    bool HasMade(const SceneObject& object) const;
 
 private:
     SceneObject& CreateCopy(SceneObject& root);
@@ -27,6 +29,8 @@ private:
     Ref<SceneObject> _targetObject;
     /// A copy that is taken leaves an empty slot, so that the others need not move.
     std::vector<Ref<SceneObject>> _availableObjects;
+    /// Every copy made, as long as it lasts.
+    std::vector<Ref<SceneObject>> _madeObjects;
 };
 
 }  // namespace knockabout

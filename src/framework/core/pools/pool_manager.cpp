@@ -33,12 +33,17 @@ void PoolManager::InitializePoolForObject(const SceneObject& original, int count
 }
 
 ObjectsPool& PoolManager::PoolForObject(const SceneObject& object) {
-    const std::string key = ComponentUtils::OriginalName(object);
-    Ref<ObjectsPool>& pool = _objectsPools[key];
-    if (!pool) {
-        pool = &CreateObject(key + "Pool", &Owner()).AddComponent<ObjectsPool>();
-        pool->Initialize(object);
+    const ObjectId id = object.Id();
+    const std::uint64_t key = std::uint64_t{id.Slot} << 32 | id.Generation;
+    if (const auto known = _objectsPools.find(key); known != _objectsPools.end() && known->second)
+        return *known->second;
+    for (const auto& [original, pool] : _objectsPools) {
+        if (pool && pool->HasMade(object)) return *pool;
     }
+    // Also for a stray that no pool made: it becomes the template of its own.
+    Ref<ObjectsPool>& pool = _objectsPools[key];
+    pool = &CreateObject(ComponentUtils::OriginalName(object) + "Pool", &Owner()).AddComponent<ObjectsPool>();
+    pool->Initialize(object);
     return *pool;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
-#include <string>
 
 #include "framework/core/singletons/scene_singleton.h"
 
@@ -20,8 +20,8 @@ struct PoolInitializeInfo {
     Ref<SceneObject> PoolObject;
 };
 
-/// Lends out copies of templates: effects, toasts, flying coins. A pool is found by its template's name, so pooled
-/// templates need names of their own, and a copy must keep the one it was given.
+/// Lends out copies of templates: effects, toasts, flying coins. Each template has a pool of its own, even when another
+/// template bears the same name, and a copy goes back to the pool that made it.
 class PoolManager final : public SceneSingleton<PoolManager> {
 public:
     /// An active copy in that world pose, below `parent`.
@@ -31,11 +31,12 @@ public:
     void ReturnToPool(SceneObject& object);
 
     void InitializePoolForObject(const SceneObject& original, int count, bool whenEmpty);
-    /// Made on first use.
+    /// The pool that made this copy; else the pool of this template, made on first use.
     ObjectsPool& PoolForObject(const SceneObject& object);
 
 private:
-    std::map<std::string, Ref<ObjectsPool>> _objectsPools;
+    /// By the template's identity, which no other object ever has.
+    std::map<std::uint64_t, Ref<ObjectsPool>> _objectsPools;
 };
 
 namespace PoolUtils {

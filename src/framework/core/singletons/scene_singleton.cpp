@@ -4,6 +4,7 @@
 
 #include "engine/content/asset_library.h"
 #include "engine/scene/scene.h"
+#include "framework/core/singletons/data_savers.h"
 
 namespace knockabout {
 namespace {
@@ -36,6 +37,7 @@ Component& SceneSingletonHolder::Create(const TypeInfo& type, Finder find) {
     App().GetScene().KeepAcrossLoads(_component->Owner());
     _component.As<IInitable>()->Initialize();
     _isReady = true;
+    if (auto* saver = _component.As<IDataSaver>()) DataSavers::Add(*saver);
     return *_component;
 }
 

@@ -28,7 +28,8 @@ private:
 };
 
 /// A manager that is a component. The first `Instance` takes the active scene object named like `T`, else a copy of
-/// the template Templates/T, else a bare new object; keeps it across scene loads; and initialises it.
+/// the template Templates/T, else a bare new object; keeps it across scene loads; and initialises it. One with saved
+/// state is an `IDataSaver` as well (`DataSaverBase` is one), and loads it in `Initialize`.
 template <class T>
 class SceneSingleton : public Component, public IInitable {
 public:

@@ -1,11 +1,13 @@
 #include "framework/core/states/game_state_entity.h"
 
+#include <utility>
+
 #include "framework/core/states/game_container.h"
 #include "gameplay/camera/camera_controller.h"
 
 namespace knockabout {
 
-void StateEntityCamera::Apply(const std::string& type, SceneObject* point, Ref<SceneObject>& prevPoint) {
+void StateEntityCamera::Apply(const std::string& type, SceneObject* point, std::optional<Ref<SceneObject>>& prevPoint) {
     CameraController* rig = GameContainer::Instance().GetCameraController();
     if (!rig) return;
     const CameraInfo* preset = rig->CurrentCameraInfo();
@@ -15,8 +17,10 @@ void StateEntityCamera::Apply(const std::string& type, SceneObject* point, Ref<S
     rig->SetCurrentTarget(point);
 }
 
-void StateEntityCamera::Restore(SceneObject* prevPoint) {
-    if (CameraController* rig = GameContainer::Instance().GetCameraController()) rig->SetCurrentTarget(prevPoint);
+void StateEntityCamera::Restore(std::optional<Ref<SceneObject>>& prevPoint) {
+    if (!prevPoint) return;
+    const Ref<SceneObject> target = *std::exchange(prevPoint, std::nullopt);
+    if (CameraController* rig = GameContainer::Instance().GetCameraController()) rig->SetCurrentTarget(target);
 }
 
 }  // namespace knockabout

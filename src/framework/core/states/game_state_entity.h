@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/core/singletons/scene_singleton.h"
@@ -11,9 +12,11 @@ namespace knockabout {
 /// What a state entity does to the camera rig. Without a rig, as in the menu, nothing happens.
 namespace StateEntityCamera {
 
-/// An empty type or point is left as it is. The target that `point` replaces is stored in `prevPoint`.
-void Apply(const std::string& type, SceneObject* point, Ref<SceneObject>& prevPoint);
-void Restore(SceneObject* prevPoint);
+/// An empty type or point is left as it is. The target that `point` replaces is stored in `prevPoint`, which stays
+/// empty when there was no rig to take it from.
+void Apply(const std::string& type, SceneObject* point, std::optional<Ref<SceneObject>>& prevPoint);
+/// Gives the rig back the target that `Apply` took from it, if it took one, and forgets it.
+void Restore(std::optional<Ref<SceneObject>>& prevPoint);
 
 }  // namespace StateEntityCamera
 
@@ -44,7 +47,7 @@ public:
 
     virtual void Hide() {
         SwitchActivity(false, false);
-        if (_cameraPoint) StateEntityCamera::Restore(_prevCameraPoint);
+        StateEntityCamera::Restore(_prevCameraPoint);
     }
 
     virtual void SwitchActivity(bool isActive, bool /*isInitialize*/) {
@@ -63,12 +66,15 @@ private:
         if (state != _gameState) {
             if (_isActive) Hide();
         } else if (!_isActive) {
-            DelayManager::Instance().ExecuteBeforeLatePhase(this, [this] { Show(); });
+            // The state may have moved on again before the late phase, and another change may have queued a show.
+            DelayManager::Instance().ExecuteBeforeLatePhase(this, [this] {
+                if (!_isActive && GameStateManager::Instance().GetGameState() == _gameState) Show();
+            });
         }
     }
 
     bool _isActive = false;
-    Ref<SceneObject> _prevCameraPoint;
+    std::optional<Ref<SceneObject>> _prevCameraPoint;
 };
 
 }  // namespace knockabout

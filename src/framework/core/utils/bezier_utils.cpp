@@ -1,6 +1,8 @@
 #include "framework/core/utils/bezier_utils.h"
 
+#include "engine/application.h"
 #include "engine/fields/fields.h"
+#include "engine/render/renderer.h"
 
 namespace knockabout {
 
@@ -40,6 +42,29 @@ std::vector<Vector3> BezierUtils::GetPoints(const BezierInfo& info, float percen
 
 std::vector<Vector3> BezierUtils::GetBezierPoints(const BezierData& data, float percentage) {
     return GetPoints(data.Info(), percentage);
+}
+
+void BezierUtils::DrawGizmos(const BezierData& data) {
+    DrawGizmosForInfo(data.Info());
+}
+
+void BezierUtils::DrawGizmosForInfo(const BezierInfo& info) {
+    DebugLines& lines = App().Rendering().Lines();
+    lines.Add(info.Point1, info.Point2, Color{0, 1, 0});
+    lines.Add(info.Point2, info.Point3, Color{0, 1, 1});
+    DrawDebugLines(info);
+}
+
+void BezierUtils::DrawDebugLines(const BezierInfo& info, float seconds) {
+    DebugLines& lines = App().Rendering().Lines();
+    std::vector<Vector3> points = GetPoints(info);
+    // The samples stop short of the end.
+    if (!points.empty() && points.back() != info.Point3) points.push_back(info.Point3);
+    Vector3 from = info.Point1;
+    for (const Vector3 to : points) {
+        lines.Add(from, to, Color{1, 0, 0}, seconds);
+        from = to;
+    }
 }
 
 }  // namespace knockabout

@@ -36,6 +36,14 @@ Vector3 GetPoint(const BezierData& data, float t);
 std::vector<Vector3> GetPoints(const BezierInfo& info, float percentage = 1);
 std::vector<Vector3> GetBezierPoints(const BezierData& data, float percentage = 1);
 
+/// The handles in this frame's pictures: from the first point to the second in green, from there to the third in cyan,
+/// and the curve in red.
+void DrawGizmos(const BezierData& data);
+void DrawGizmosForInfo(const BezierInfo& info);
+/// The curve alone, as red chords from the first point through the samples to the last, shown for `seconds` of real
+/// time.
+void DrawDebugLines(const BezierInfo& info, float seconds = 0);
+
 }  // namespace BezierUtils
 
 }  // namespace knockabout

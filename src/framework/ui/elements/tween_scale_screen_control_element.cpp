@@ -23,11 +23,15 @@ void TweenScaleScreenControlElement::Show() {
     ScreenControlElementBase::Show();
     Owner().SetLocalScale(Vector3(_startValue));
     const float delay = _delay + (IsSkipWaitElements() ? _additionalShowDelay : 0);
-    DelayManager::Instance().ExecuteInTimeUnscaled(this, delay, [this] { Grow(); });
+    _pendingGrow.Stop();
+    _pendingGrow = DelayManager::Instance().ExecuteInTimeUnscaled(this, delay, [this] { Grow(); });
 }
 
 void TweenScaleScreenControlElement::Hide() {
     ScreenControlElementBase::Hide();
+    // A start still to come would report it shown behind a hidden screen, and those that wait for it would not wait
+    // at the next show.
+    _pendingGrow.Stop();
     StopTweener();
 }
 

@@ -29,6 +29,7 @@ private:
     float _showDuration = 0.25f;
     bool _shouldIgnoreTimeScale = true;
 
+    RoutineHandle _pendingGrow;
     Tween _tweener;
     bool _isPlaying = false;
 };

@@ -78,14 +78,19 @@ ScreenBase* ScreensManager::SwitchTo(ScreenBase* screen, std::shared_ptr<const S
     screen = CreatedFor(screen);
     if (!screen) return nullptr;
 
-    const Callback show = [this, screen, data = std::move(data)] {
+    // Only the last request is carried out; an earlier one that is still waiting for a hide gives way to it.
+    const unsigned request = ++_showRequests;
+    const Callback show = [this, request, screen, data = std::move(data)] {
+        if (request != _showRequests) return;
         _currentScreen = screen;
         FinishShowScreen(*screen, *data);
     };
     // A screen cannot be shown from inside its own hide: the rest of that hide would take its parts down again.
     if (screen == _currentScreen || screen == _screenInHideCall) {
-        HideCurrentScreen([this, show] {
-            DelayManager::Instance().ExecuteInEndOnFrame(this, [this, show] { HideCurrentScreen(show); });
+        HideCurrentScreen([this, request, show] {
+            DelayManager::Instance().ExecuteInEndOnFrame(this, [this, request, show] {
+                if (request == _showRequests) HideCurrentScreen(show);
+            });
         });
     } else {
         HideCurrentScreen(show);
@@ -168,12 +173,31 @@ void ScreensManager::RefreshSiblingIndexes() {
     }
 }
 
-void ScreensManager::BlockUi() {
+void ScreensManager::BlockUi(const Object* holder) {
+    if (holder) {
+        _blockHolders.emplace_back(holder);
+    } else {
+        _isBlockedWithoutHolder = true;
+    }
+    // On top even when it was up already, above whatever has been shown since.
     PutOnTop(_uiBlocker, {});
 }
 
-void ScreensManager::UnBlockUi() {
-    if (IsUiBlocked()) HidePopup(_uiBlocker);
+void ScreensManager::UnBlockUi(const Object* holder) {
+    if (!holder) {
+        _isBlockedWithoutHolder = false;
+    } else if (const auto entry = std::ranges::find(_blockHolders, holder, &Ref<const Object>::Get);
+               entry != _blockHolders.end()) {
+        _blockHolders.erase(entry);
+    }
+    RefreshBlocker();
+}
+
+void ScreensManager::RefreshBlocker() {
+    std::erase_if(_blockHolders, [](const Ref<const Object>& holder) { return !holder; });
+    if (_isBlockedWithoutHolder || !_blockHolders.empty()) return;
+    // Told not to unblock, or its hide would come back here.
+    if (IsUiBlocked()) HidePopup(_uiBlocker, {.ShouldUnBlockUiOnHide = false});
 }
 
 bool ScreensManager::IsUiBlocked() const {

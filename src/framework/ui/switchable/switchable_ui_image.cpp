@@ -24,6 +24,8 @@ void SwitchableUiImage::Initialize(Callback clickCallback, IsActive activeDelega
 
 void SwitchableUiImage::Show() {
     Refresh();
+    // A toggle of a dependency screen is shown by that screen and by the one that holds it; a tap still flips it once.
+    _button->OnClick.Remove(this, &SwitchableUiImage::OnClicked);
     _button->OnClick.Add(this, &SwitchableUiImage::OnClicked);
 }
 

@@ -12,7 +12,8 @@ class Animator;
 class EffectSpawner;
 class SpawnedEffect;
 
-/// A chest of the chest room that is a model: it pops up in its turn, and gives its reward once the lid is open.
+/// A chest of the chest room that is a model: it pops up in its turn, pays its reward at the tap and shows it once the
+/// lid is open.
 class ChestRoomElement3d final : public ChestRoomElementBase {
 public:
     static constexpr AnimatorId ShowAnimatorParameter{"Show"};

@@ -62,8 +62,16 @@ void ChestRoomElementBase::SetRewarded(RewardSO& reward) {
 }
 
 void ChestRoomElementBase::ApplyRewarded(RewardSO& reward, const RewardTypeInfo& info) {
+    ShowRewarded(reward, info);
+    PayReward(reward);
+}
+
+void ChestRoomElementBase::ShowRewarded(const RewardSO& reward, const RewardTypeInfo& info) {
     SwitchOpened(true);
-    CollectReward(reward);
+    const bool isCurrency = IsCurrency(reward);
+    if (isCurrency) _text->SetText(reward.ToString());
+    _currencyRewardSwitcher.SwitchActivity(isCurrency);
+    if (_currencySwitcherElement) _currencySwitcherElement->SwitchActivity(isCurrency);
     ShowSprite(reward.GetSprite());
     SoundManager::Instance().PlaySfx(info.OpenSound);
 }
@@ -85,14 +93,13 @@ void ChestRoomElementBase::ShowSprite(Sprite* sprite) {
     for (const auto& image : _images) image->SetSprite(sprite);
 }
 
-void ChestRoomElementBase::CollectReward(RewardSO& reward) {
-    const bool isCurrency = reward.RewardType() == RewardTypes::CurrencyMain;
-    if (isCurrency) _text->SetText(reward.ToString());
-    _currencyRewardSwitcher.SwitchActivity(isCurrency);
-    if (_currencySwitcherElement) _currencySwitcherElement->SwitchActivity(isCurrency);
+bool ChestRoomElementBase::IsCurrency(const RewardSO& reward) {
+    return reward.RewardType() == RewardTypes::CurrencyMain;
+}
 
+void ChestRoomElementBase::PayReward(RewardSO& reward) {
     if (!_implementation) return PayChestRoomReward(reward);
-    _implementation->CollectReward(isCurrency, reward, [won = Ref(&reward)] { PayChestRoomReward(*won); });
+    _implementation->CollectReward(IsCurrency(reward), reward, [won = Ref(&reward)] { PayChestRoomReward(*won); });
 }
 
 }  // namespace knockabout

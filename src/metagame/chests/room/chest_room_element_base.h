@@ -49,10 +49,16 @@ public:
     virtual void ApplyRewarded(RewardSO& reward, const RewardTypeInfo& info);
     virtual void SetClosed();
 
+protected:
+    /// The opened look with the reward in it, and its sound.
+    void ShowRewarded(const RewardSO& reward, const RewardTypeInfo& info);
+    /// Through the implementation, for a currency, when there is one.
+    void PayReward(RewardSO& reward);
+
 private:
+    static bool IsCurrency(const RewardSO& reward);
     void SwitchOpened(bool isOpened);
     void ShowSprite(Sprite* sprite);
-    void CollectReward(RewardSO& reward);
 
     Ref<Button> _button;
     Ref<Text> _text;

@@ -67,6 +67,11 @@ void FactoryEnvironment::EnvironmentAnimatorHandlerOnStateHiddenEvent() {
 void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete() {
     ScreensManager::Instance().UnBlockUi();
     _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
+    WearEquippedSet();
+    SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
+}
+
+void FactoryEnvironment::WearEquippedSet() {
     // With what is worn over it, which the set's own hat or cloak would otherwise cover.
     if (auto* dresser = _playerCharacterVisual->GetComponent<PlayerSkinControllerImplementation>()) {
         dresser->WearOutfit();
@@ -74,7 +79,6 @@ void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete() {
         const ISkinReward& set = SetsSkinResourceHandler::Instance().UsedSkinReward();
         _playerCharacterVisual->ComboSkinController().SetSkin(set.GetSkinInfo(), false);
     }
-    SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
 }
 
 }  // namespace knockabout

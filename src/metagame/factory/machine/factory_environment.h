@@ -49,6 +49,8 @@ public:
     void ApplyCurrentState();
     /// In the sets shop, blocks input until the capsule has changed the robot.
     void SelectSkin();
+    /// Dresses the robot in the equipped set at once, without the capsule.
+    void WearEquippedSet();
 
 private:
     void EnvironmentAnimatorHandlerOnStateHiddenEvent();

@@ -18,7 +18,7 @@ void CurrencyAnimationControllerBase::Describe(Fields<CurrencyAnimationControlle
 void CurrencyAnimationControllerBase::Play(const CurrencyAnimationSpawnInfo& spawnInfo,
                                            const CurrencyAnimationSettingsBase& /*info*/,
                                            Callback /*animationCallback*/, Callback /*firstCollideCallback*/) {
-    if (spawnInfo.ShouldBlockUi) ScreensManager::Instance().BlockUi();
+    if (spawnInfo.ShouldBlockUi) ScreensManager::Instance().BlockUi(this);
 }
 
 void CurrencyAnimationControllerBase::BounceTargetPoint(const CurrencyAnimationSettingsBase& info, SceneObject* point) {
@@ -45,9 +45,11 @@ void CurrencyAnimationControllerBase::PlayArrivalFeedback(const std::string& sou
     TapticManager::Instance().Impact(taptic);
 }
 
-void CurrencyAnimationControllerBase::EndFlight(const CurrencyAnimationSpawnInfo& spawnInfo,
+void CurrencyAnimationControllerBase::EndFlight(const Ref<const CurrencyAnimationControllerBase>& controller,
+                                                const CurrencyAnimationSpawnInfo& spawnInfo,
                                                 const Callback& animationCallback) {
-    if (spawnInfo.ShouldBlockUi) ScreensManager::Instance().UnBlockUi();
+    // A block whose holder has gone lapses by itself.
+    if (spawnInfo.ShouldBlockUi && controller) ScreensManager::Instance().UnBlockUi(controller);
     Invoke(animationCallback);
 }
 

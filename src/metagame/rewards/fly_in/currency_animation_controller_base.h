@@ -42,7 +42,9 @@ public:
 protected:
     static void Place(SceneObject& flyer, const CurrencyAnimationSpawnInfo& spawnInfo);
     static void PlayArrivalFeedback(const std::string& sound, ImpactFeedback taptic);
-    static void EndFlight(const CurrencyAnimationSpawnInfo& spawnInfo, const Callback& animationCallback);
+    /// `controller` is the one that played the flight, which holds the block that the flight may have put up.
+    static void EndFlight(const Ref<const CurrencyAnimationControllerBase>& controller,
+                          const CurrencyAnimationSpawnInfo& spawnInfo, const Callback& animationCallback);
 
 private:
     Ref<SceneObject> _targetCurrencyPoint;

@@ -63,7 +63,9 @@ void CurrencyCustomFlyAnimationController::Play(const CurrencyAnimationSpawnInfo
                                                 Callback firstCollideCallback) {
     CurrencyAnimationControllerBase::Play(spawnInfo, info, animationCallback, firstCollideCallback);
     const auto firstArrival = [firstCollideCallback] { Invoke(firstCollideCallback); };
-    const auto lastArrival = [spawnInfo, animationCallback] { EndFlight(spawnInfo, animationCallback); };
+    const auto lastArrival = [self = Ref<const CurrencyAnimationControllerBase>(this), spawnInfo, animationCallback] {
+        EndFlight(self, spawnInfo, animationCallback);
+    };
 
     const Ref settings = dynamic_cast<const Settings*>(&info);
     int count = 0;

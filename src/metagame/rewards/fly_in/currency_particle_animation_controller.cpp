@@ -25,9 +25,10 @@ struct CurrencyParticleAnimationController::Flight final : Object {
             Homing->OnParticlesEmpty.RemoveAll(this);
         }
         Arrive();
-        EndFlight(SpawnInfo, AnimationCallback);
+        EndFlight(Controller, SpawnInfo, AnimationCallback);
     }
 
+    Ref<const CurrencyAnimationControllerBase> Controller;
     CurrencyAnimationSpawnInfo SpawnInfo;
     Callback AnimationCallback;
     Callback FirstCollideCallback;
@@ -45,6 +46,7 @@ void CurrencyParticleAnimationController::Play(const CurrencyAnimationSpawnInfo&
                                                Callback firstCollideCallback) {
     CurrencyAnimationControllerBase::Play(spawnInfo, info, animationCallback, firstCollideCallback);
     auto flight = std::make_unique<Flight>();
+    flight->Controller = this;
     flight->SpawnInfo = spawnInfo;
     flight->AnimationCallback = std::move(animationCallback);
     flight->FirstCollideCallback = std::move(firstCollideCallback);

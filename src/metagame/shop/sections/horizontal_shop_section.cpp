@@ -1,5 +1,7 @@
 #include "metagame/shop/sections/horizontal_shop_section.h"
 
+#include <utility>
+
 #include "engine/fields/fields.h"
 #include "framework/audio/sound_manager.h"
 #include "framework/core/utils/list_utills.h"
@@ -25,6 +27,11 @@ void HorizontalShopSection::Describe(Fields<HorizontalShopSection>& fields) {
     fields.Add("findRandomSound", &HorizontalShopSection::_findRandomSound);
 }
 
+void HorizontalShopSection::OnDisable() {
+    // Switching the object off stops the search without a word, and its block would stand for good.
+    StopUnlock();
+}
+
 void HorizontalShopSection::Hide() {
     ShopSection::Hide();
     StopUnlock();
@@ -36,9 +43,14 @@ void HorizontalShopSection::SwitchSectionActivity(bool isActive) {
     ShopSection::SwitchSectionActivity(isActive);
 }
 
+bool HorizontalShopSection::CanUnlockRandom() const {
+    // A routine does not start on an object that is switched off.
+    return Owner().IsActive() && !_searchRoutine.IsRunning() && LockedButtonsCount() > 0;
+}
+
 void HorizontalShopSection::UnlockRandom(const std::string& unlockType) {
-    Buttons locked = LockedButtons();
-    if (!locked.empty()) _searchRoutine = StartRoutine(Search(std::move(locked), unlockType));
+    if (!CanUnlockRandom()) return;
+    _searchRoutine = StartRoutine(Search(LockedButtons(), unlockType, ++_searchesStarted));
 }
 
 HorizontalShopSection::Buttons HorizontalShopSection::LockedButtons() const {
@@ -58,8 +70,10 @@ HorizontalShopSection::Buttons HorizontalShopSection::DrawPicks(const Buttons& l
     return picks;
 }
 
-Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType) {
-    ScreensManager::Instance().BlockUi();
+Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType, unsigned search) {
+    // Held by the section, so that nothing else that ends meanwhile, such as a toast, gives input back.
+    _isHoldingInput = true;
+    ScreensManager::Instance().BlockUi(this);
     const Buttons picks = locked.size() > 1 ? DrawPicks(locked) : Buttons();
     const Ref<ShopButtonBase> winner = picks.empty() ? locked.front() : picks.back();
     CollectButton(*winner, unlockType);
@@ -73,16 +87,18 @@ Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType) {
         wait += _searchRandomButtonInfo.IncreaseTimeDelta;
     }
 
-    ScreensManager::Instance().UnBlockUi();
-    _searchRoutine = {};
+    GiveInputBack();
+    if (search == _searchesStarted) _searchRoutine = {};
     FinishUnlock(*winner, unlockType);
 }
 
 void HorizontalShopSection::StopUnlock() {
-    // Shops are created in the background, and must not lift a block that someone else has put up.
-    if (!_searchRoutine.IsRunning()) return;
     _searchRoutine.Stop();
-    ScreensManager::Instance().UnBlockUi();
+    GiveInputBack();
+}
+
+void HorizontalShopSection::GiveInputBack() {
+    if (std::exchange(_isHoldingInput, false)) ScreensManager::Instance().UnBlockUi(this);
 }
 
 }  // namespace knockabout

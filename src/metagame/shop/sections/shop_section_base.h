@@ -32,6 +32,8 @@ public:
 
     virtual void SelectSection();
     virtual void SwitchSectionActivity(bool /*isActive*/) {}
+    /// Whether `UnlockRandom` would start now: something is locked, the section is running and no search is under way.
+    virtual bool CanUnlockRandom() const { return false; }
     virtual void UnlockRandom(const std::string& /*unlockType*/) {}
 
 private:

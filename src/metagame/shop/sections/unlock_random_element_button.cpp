@@ -46,7 +46,8 @@ void UnlockRandomElementButton::Hide() {
 }
 
 void UnlockRandomElementButton::Click() {
-    if (_section->LockedButtonsCount() == 0) return;
+    // Nothing is paid for a search that would not start.
+    if (!_section->CanUnlockRandom()) return;
     // Another section's button may share the settings, and have left its own price in them.
     Refresh();
     _spendSettings->TrySpend([self = Ref(this)](bool isPaid) {
@@ -59,6 +60,8 @@ std::string UnlockRandomElementButton::SaveKey() const {
 }
 
 void UnlockRandomElementButton::OnPaid() {
+    // A video ends later, when the section may have gone; what it paid for is then not counted.
+    if (!_section->CanUnlockRandom()) return Refresh();
     App().Saves().Save(SaveKey(), OpenedByButtonCount() + 1);
     _section->UnlockRandom(_spendSettings->UnlockType());
     Refresh();
