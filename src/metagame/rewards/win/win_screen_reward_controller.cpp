@@ -33,6 +33,8 @@ void WinScreenRewardController::Show() {
 
 void WinScreenRewardController::Hide() {
     _rewardControlElement->OnShown.RemoveAll(this);
+    // Left before the count-up: the counters must not go on without the coins.
+    if (std::exchange(_shouldUseAnimation, false) && _currencyReward) _currencyReward->Handler().RefreshBalance();
 }
 
 void WinScreenRewardController::ClaimReward() {
