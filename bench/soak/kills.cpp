@@ -296,24 +296,27 @@ Attempt Try(const Action& action, const PlaytestOptions& options, std::int64_t k
     if (child == 0) {
         close(ends[0]);
         try {
-            Playtest game(options);
-            action.Approach(game);
-            RequireNoErrors(game);
-            Json held = Holdings();
-            Say(ends[1], held.dump());
-            if (killPoint > 0) SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + killPoint);
-            if (killPoint == 0) {
-                game.CallAfterEveryFrame([&] {
-                    if (Json now = Holdings(); now != held) Say(ends[1], "frame " + (held = std::move(now)).dump());
+            {
+                Playtest game(options);
+                action.Approach(game);
+                RequireNoErrors(game);
+                Json held = Holdings();
+                Say(ends[1], held.dump());
+                if (killPoint > 0) SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + killPoint);
+                if (killPoint == 0) {
+                    game.CallAfterEveryFrame([&] {
+                        if (Json now = Holdings(); now != held) Say(ends[1], "frame " + (held = std::move(now)).dump());
+                    });
+                }
+                action.Act(game, [&] {
+                    game.Step();
+                    Say(ends[1], Holdings().dump());
                 });
-            }
-            action.Act(game, [&] {
                 game.Step();
+                RequireNoErrors(game);
                 Say(ends[1], Holdings().dump());
-            });
-            game.Step();
-            RequireNoErrors(game);
-            Say(ends[1], Holdings().dump());
+                // Still armed while it closes: the last frames' saves may be on their way to the disk until then.
+            }
             SaveFaults::KillAtWrite(0);
             Say(ends[1], "done");
         } catch (const std::exception& failure) {
