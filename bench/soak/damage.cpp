@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <map>
 #include <regex>
+#include <string>
 
 #include "app/build_info.h"
 #include "engine/fields/content_node.h"
@@ -191,6 +193,26 @@ bool NamesFileAndLine(const std::string& message) {
     return std::regex_search(message, FileAndLine);
 }
 
+/// How the game itself, started with nobody at it and no desktop, takes content that the driver refused.
+enum class GameEnding { Refused, NeverMet };
+
+/// It must end on the same refusal with status 1, and not stay on a window that shows nothing. A file that is only
+/// read in a fight is never met, as nobody plays.
+GameEnding RunGameOn(const fs::path& assets, const std::string& refusal) {
+    constexpr int Seconds = 20;
+    const TemporaryFolder saves;
+    const ProcessResult game =
+        ChildProcess({"timeout", "-s", "KILL", std::to_string(Seconds), "env", "SDL_VIDEODRIVER=offscreen",
+                      "SDL_AUDIODRIVER=dummy", BuiltProgram("knockabout"), "--assets", assets.string(), "--data-dir",
+                      saves.Path().string()})
+            .Wait();
+    const std::string said = game.Errors.substr(0, game.Errors.find('\n'));
+    if (game.Status == 1 && said == "error: " + refusal) return GameEnding::Refused;
+    if (game.Status == 128 + SIGKILL && game.Errors.empty()) return GameEnding::NeverMet;
+    throw PlaytestFailure(fmt::format("{}: knockabout ended with status {}{}, saying \"{}\"", refusal, game.Status,
+                                      game.Status == 128 + SIGKILL ? fmt::format(" after {} s", Seconds) : "", said));
+}
+
 /// A copy of the content with one file changed. The game must refuse it with the file and line, or play on it.
 Json PlayOnMutatedContent(PlaytestOptions options) {
     RandomSource dice(options.Seed);
@@ -216,7 +238,14 @@ Json PlayOnMutatedContent(PlaytestOptions options) {
     });
     const auto refused = [&](const std::string& message) -> Json {
         if (!NamesFileAndLine(message)) throw PlaytestFailure(fmt::format("{}: {}", changed, message));
-        return {{"outcome", "refused with its file and line"}};
+        try {
+            if (RunGameOn(assets, message) == GameEnding::NeverMet) {
+                return {{"outcome", "refused with its file and line; the idle game never reads the file"}};
+            }
+        } catch (const PlaytestFailure& failure) {
+            throw PlaytestFailure(fmt::format("{}: {}", changed, failure.what()));
+        }
+        return {{"outcome", "refused with its file and line, by the game too, with status 1"}};
     };
     try {
         Playtest game(options);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -39,9 +40,19 @@ int main(int argc, char** argv) {
     commandLine.add_option("-j,--jobs", options.Jobs, "Processes at once (one a core)")->check(CLI::Range(1, 256));
     commandLine.add_option("--seeds", options.Seeds, "In place of each run's own number")->check(CLI::Range(1, 100000));
     commandLine.add_option("--assets", options.AssetsFolder, "Other content to play")->check(CLI::ExistingDirectory);
+    commandLine.add_option("--driver", options.Driver, "The playtest driver for the monkeys")->check(CLI::ExistingFile);
+    commandLine.add_option("--hours", options.MonkeyHours, "Of game time that the monkeys play with it")
+        ->check(CLI::Range(0.0, 1000.0));
+    // The sanitize preset's driver, when it has been built beside this one.
+    if (const auto sanitized = std::filesystem::path(options.Driver).parent_path().parent_path() / "sanitize/playtest";
+        std::filesystem::exists(sanitized))
+        options.SanitizedDriver = sanitized;
     commandLine
-        .add_option("--driver", options.Driver, "The playtest driver for the monkeys, such as a sanitized build's")
-        ->check(CLI::ExistingFile);
+        .add_option("--sanitized-driver", options.SanitizedDriver,
+                    "A sanitized build's driver for more monkeys; empty for none")
+        ->check(CLI::ExistingFile | CLI::IsMember({""}));
+    commandLine.add_option("--sanitized-hours", options.SanitizedMonkeyHours, "Of game time that they play with it")
+        ->check(CLI::Range(0.0, 1000.0));
     commandLine.fallthrough();
     for (const LongRun& run : LongRuns) commandLine.add_subcommand(run.Name, run.Summary);
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;

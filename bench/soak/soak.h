@@ -20,8 +20,12 @@ struct SoakOptions {
     /// In place of each run's own number.
     std::optional<int> Seeds;
     std::filesystem::path AssetsFolder;
-    /// The playtest driver that the monkeys run; a sanitized build's will do.
+    /// The playtest driver that the monkeys run, and the hours of game time that they play with it.
     std::string Driver;
+    double MonkeyHours = 10;
+    /// A sanitized build's driver, for more monkeys; none for none.
+    std::string SanitizedDriver;
+    double SanitizedMonkeyHours = 2;
 };
 
 /// One playing of the game, in a process of its own.
@@ -40,6 +44,9 @@ public:
 
     int SeedCount(int usual) const { return _options.Seeds.value_or(usual); }
     const std::string& Driver() const { return _options.Driver; }
+    double MonkeyHours() const { return _options.MonkeyHours; }
+    const std::string& SanitizedDriver() const { return _options.SanitizedDriver; }
+    double SanitizedMonkeyHours() const { return _options.SanitizedMonkeyHours; }
     PlaytestOptions GameOptions(std::uint64_t seed, float frameRate = 60) const;
 
     /// What the trials returned, in their order. One that throws or crashes is reported as a failed condition and left

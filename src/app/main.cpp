@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -17,6 +19,8 @@ int main(int argc, char** argv) {
     options.AddTo(commandLine);
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
 
+    // Started from a desktop, the game has no terminal to print to, so refused content is shown in a box as well.
+    std::string refusal;
     try {
         ApplicationSetup setup = options.ToSetup();
         setup.Seed = std::random_device()();
@@ -29,13 +33,19 @@ int main(int argc, char** argv) {
         display.emplace(DisplayOptions{.Title = "Knockabout", .Size = options.Size});
         application.SetScreenSize(display->Size());
         StartGame(options);
-        RunOnDesktop(application, *display);
-        return EXIT_SUCCESS;
-    } catch (const ContentError& error) {
+        const std::optional<ContentError> refused = RunOnDesktop(application, *display);
+        if (!refused) return EXIT_SUCCESS;
+        refusal = refused->what();
+    } catch (const MissingContent& error) {
         Log::Error("{}", error.what());
         return BadInputStatus;
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+        refusal = error.what();
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;
     }
+    ShowErrorBox("Knockabout", refusal);
+    return EXIT_FAILURE;
 }

@@ -112,7 +112,10 @@ void Application::RunFrame(float realDelta, Display* display) {
     systems.Phone.Advance(realDelta);
     systems.Services.Advance(realDelta);
     systems.Audio.SetIsSuspended(systems.Services.IsCoveringGame());
-    if (systems.Services.IsCoveringGame()) return RunCoveredFrame(*this, realDelta, display);
+    if (systems.Services.IsCoveringGame()) {
+        RunCoveredFrame(*this, realDelta, display);
+        return systems.Saves.Commit();
+    }
 
     const int physicsSteps = systems.Time.Advance(realDelta);
     systems.Audio.Advance(realDelta);
@@ -141,6 +144,8 @@ void Application::RunFrame(float realDelta, Display* display) {
     if (display) Draw(*display);
     systems.Routines.ResumeEndOfFrameWaits();
     systems.World.RemoveDestroyed();
+    // What the frame saved, destruction included, goes to the disk as one.
+    systems.Saves.Commit();
 }
 
 void Application::Draw(Display& display) {
@@ -158,6 +163,8 @@ void Application::SetPaused(bool isPaused) {
     if (isPaused) Input().CancelTouches();
     if (isPaused) Audio().SetIsSuspended(true);
     GetScene().Broadcast([&](Component& component) { component.OnPause(isPaused); });
+    // A phone may end a paused game without a word.
+    if (isPaused) Saves().Flush();
 }
 
 void Application::SetFocus(bool hasFocus) {
@@ -169,6 +176,7 @@ void Application::SetFocus(bool hasFocus) {
 void Application::Quit() {
     SetPaused(true);
     GetScene().Broadcast(&Component::OnQuit);
+    Saves().Flush();
 }
 
 std::size_t Application::NewLocalSlot() {

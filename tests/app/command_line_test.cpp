@@ -1,4 +1,11 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
+
 #include <gmock/gmock.h>
+
+#include "app/build_info.h"
 
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
@@ -24,6 +31,35 @@ TEST(CommandLine, AMistakeGetsOneLineAndStatusTwo) {
         EXPECT_EQ(result.Status, 2) << complaint;
         EXPECT_THAT(result.Errors, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(result.Errors, '\n'), 1) << result.Errors;
+    }
+}
+
+// Nobody may be at a terminal to read it, so the game ends on it, and on nothing that follows from it, instead of
+// showing a window with nothing in it. Here there is no desktop for the box that it shows as well.
+TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameOnItsLineWithStatusOne) {
+    const TemporaryFolder copy;
+    std::filesystem::copy(DefaultAssetsFolder(), copy.Path(), std::filesystem::copy_options::recursive);
+    std::string fight = ReadWholeFile(copy.Path() / "Resources/Levels/Fight.template");
+    const std::size_t typo = fight.find("minForce");
+    const auto line = 1 + std::count(fight.begin(), fight.begin() + static_cast<std::ptrdiff_t>(typo), '\n');
+    // Every label of the menu reads the table.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"Levels/Fight.template", fight.replace(typo, 8, "minForse"),
+         fmt::format("Fight.template:{}: Level.minForse: no such field", line)},
+        {"Texts/English.tsv", "menu.play\tPLAY\n\x89PNG\r\n\x1a\n", "English.tsv:2: is not UTF-8 text"},
+    };
+    for (const auto& [file, text, refusal] : cases) {
+        const std::filesystem::path path = copy.Path() / "Resources" / file;
+        const std::string original = ReadWholeFile(path);
+        std::ofstream(path, std::ios::binary) << text;
+        const TemporaryFolder saves;
+        const ProcessResult result =
+            ChildProcess({"timeout", "-s", "KILL", "60", "env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                          BuiltProgram("knockabout"), "--assets", copy.Path(), "--data-dir", saves.Path()})
+                .Wait();
+        EXPECT_EQ(result.Status, 1) << file;
+        EXPECT_EQ(result.Errors, "error: " + refusal + "\n");
+        std::ofstream(path, std::ios::binary) << original;
     }
 }
 

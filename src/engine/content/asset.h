@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/ref.h"
@@ -23,18 +24,24 @@ private:
     std::string _resourcePath;
 };
 
+/// What a raw asset throws for a fault on one line of its file; the library adds the file.
+struct InvalidLine : std::runtime_error {
+    InvalidLine(int line, const std::string& problem) : std::runtime_error(problem), Line(line) {}
+    int Line;
+};
+
 /// An asset whose file is not YAML. Its type is registered with the file's extension.
 class RawAsset : public Asset {
 public:
-    /// Takes the file's bytes; `RefuseField("", ...)` refuses them.
+    /// Takes the file's bytes; `RefuseField("", ...)` or an `InvalidLine` refuses them.
     virtual void ReadFile(std::string bytes) = 0;
 };
 
-/// A text file, as it is.
+/// A text file, as it is. Anything but UTF-8 text, such as a picture saved under the wrong name, is refused.
 class TextAsset final : public RawAsset {
 public:
     const std::string& Text() const { return _text; }
-    void ReadFile(std::string bytes) override { _text = std::move(bytes); }
+    void ReadFile(std::string bytes) override;
 
 private:
     std::string _text;

@@ -1,5 +1,6 @@
 #include "engine/content/content_files.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -8,12 +9,29 @@
 namespace knockabout {
 
 ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(folder)) {
+    namespace fs = std::filesystem;
     const std::size_t prefixLength = (_folder / "").generic_string().size();
+    const auto refuse = [&](const fs::path& path, const std::error_code& error) {
+        const std::string file = path.generic_string().substr(std::min(prefixLength, path.generic_string().size()));
+        if (error == std::errc::too_many_symbolic_link_levels) {
+            throw ContentError(fmt::format("{}: is a link that leads round in a circle", file));
+        }
+        throw ContentError(fmt::format("{}: cannot be read: {}", file, error.message()));
+    };
     std::error_code error;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(_folder, error)) {
-        if (entry.is_regular_file()) _files.emplace(entry.path().generic_string().substr(prefixLength), std::nullopt);
+    fs::recursive_directory_iterator entry(_folder, error);
+    // What is not a folder has no project.yaml, which says so below.
+    for (const fs::recursive_directory_iterator end; !error && entry != end;) {
+        const fs::path path = entry->path();
+        const bool isFile = entry->is_regular_file(error);
+        // A link that leads nowhere is passed over like any other file that is not content.
+        if (error && error != std::errc::no_such_file_or_directory) refuse(path, error);
+        if (isFile) _files.emplace(path.generic_string().substr(prefixLength), std::nullopt);
+        // This is where a folder that cannot be opened is found.
+        entry.increment(error);
+        if (error) refuse(path, error);
     }
-    if (!Has("project.yaml")) throw ContentError(fmt::format("The game's assets are not in {}", _folder.string()));
+    if (!Has("project.yaml")) throw MissingContent(fmt::format("The game's assets are not in {}", _folder.string()));
 }
 
 std::vector<std::string> ContentFiles::All() const {

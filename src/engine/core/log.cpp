@@ -11,6 +11,11 @@ Sink& CurrentSink() {
     return sink;
 }
 
+FailureWatcher& CurrentWatcher() {
+    static FailureWatcher watcher;
+    return watcher;
+}
+
 }  // namespace
 
 Sink SetSink(Sink sink) {
@@ -23,6 +28,15 @@ void Write(Level level, std::string_view message) {
     } else {
         Print(level, message);
     }
+}
+
+FailureWatcher WatchFailures(FailureWatcher watcher) {
+    return std::exchange(CurrentWatcher(), std::move(watcher));
+}
+
+void Fail(const std::exception& error) {
+    Write(Level::Error, error.what());
+    if (CurrentWatcher()) CurrentWatcher()(error);
 }
 
 void Print(Level level, std::string_view message) {

@@ -35,13 +35,21 @@ void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// Hears of every failure that `Guard` catches, once it is logged.
+using FailureWatcher = std::function<void(const std::exception&)>;
+
+/// Sets the watcher, or none with an empty one. Returns the watcher that was in use.
+FailureWatcher WatchFailures(FailureWatcher watcher);
+/// What `Guard` does with a failure: logs it, and tells the watcher.
+void Fail(const std::exception& error);
+
 /// Runs game code on the engine's behalf: a failure in it is logged, and the rest of the frame goes on.
 template <class Action>
 void Guard(Action&& action) {
     try {
         action();
     } catch (const std::exception& error) {
-        Write(Level::Error, error.what());
+        Fail(error);
     }
 }
 

@@ -221,6 +221,11 @@ public:
     }
 
     bool IsEmpty(const void* value) const override { return !this->Of(value); }
+
+    TypedValue Ranged(void* value) const override {
+        std::optional<Item>& held = this->Of(value);
+        return held ? ValueTypeOf<Item>().Ranged(&*held) : TypedValue{};
+    }
 };
 
 /// Entries are added to those of a base.

@@ -52,14 +52,20 @@ Field& Field::AtMost(float limit) {
     return *this;
 }
 
-std::optional<std::string> Field::RangeProblem(const void* value) const {
-    const Vector4 numbers = _type().GetChannels(value);
-    for (int channel = 0; channel < _type().Channels(); ++channel) {
+std::optional<std::string> Field::RangeProblem(void* value) const {
+    const TypedValue ranged = _type().Ranged(value);
+    if (!ranged.Type) return std::nullopt;
+    const Vector4 numbers = ranged.Type->GetChannels(ranged.Address);
+    for (int channel = 0; channel < ranged.Type->Channels(); ++channel) {
         if (_excludesMin && numbers[channel] <= _min) return fmt::format("must be above {}", _min);
         if (numbers[channel] < _min) return fmt::format("must be at least {}", _min);
         if (numbers[channel] > _max) return fmt::format("must be at most {}", _max);
     }
     return std::nullopt;
+}
+
+void Field::CheckRange(void* value, const ContentValue& content) const {
+    if (const auto problem = RangeProblem(value)) content.Refuse(*problem);
 }
 
 void FieldList::Read(void* record, const ContentValue& content, bool skipHeader) const {
@@ -76,7 +82,7 @@ void FieldList::ReadField(void* record, std::string_view path, const ContentValu
     void* value = Offset(record, field->_offset);
     if (field->_shorthand) return field->_shorthand(value, content);
     ReadMember({&field->_type(), value}, path, content);
-    if (const auto problem = field->RangeProblem(value)) content.Refuse(*problem);
+    field->CheckRange(value, content);
 }
 
 void FieldList::Copy(void* to, const void* from, const CopyMap& copies) const {
@@ -97,7 +103,7 @@ void FieldList::Check(void* record) const {
 
 TypedValue FieldList::Member(void* record, std::string_view name) const {
     const Field* field = Find(name);
-    return field && field->_type ? TypedValue{&field->_type(), Offset(record, field->_offset)} : TypedValue{};
+    return field && field->_type ? TypedValue{&field->_type(), Offset(record, field->_offset), field} : TypedValue{};
 }
 
 Field& FieldList::Append(std::string_view name, std::ptrdiff_t offset, const ValueType& (*type)()) {
@@ -133,6 +139,8 @@ void ReadMember(TypedValue value, std::string_view path, const ContentValue& con
     const TypedValue member = value.Type->Member(value.Address, TakeUntil(path, '.'));
     if (!member.Type) content.Refuse("no such field");
     ReadMember(member, path, content);
+    // What a path reaches into is checked as it is read, so that the refusal names this line and not the record's.
+    if (member.Rules) member.Rules->CheckRange(member.Address, content);
 }
 
 std::optional<int> ChannelNamed(const ValueType& type, std::string_view name) {

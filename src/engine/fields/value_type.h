@@ -25,10 +25,14 @@ private:
     std::unordered_map<std::uint32_t, std::pair<const Object*, Object*>> _copies;
 };
 
+class Field;
+
 /// A value in memory together with its type.
 struct TypedValue {
     const ValueType* Type = nullptr;
     void* Address = nullptr;
+    /// The rules of the record's field that holds it, if one does.
+    const Field* Rules = nullptr;
 };
 
 /// How values of one C++ type are read, copied, checked and animated. See `ValueTypeOf`.
@@ -47,6 +51,8 @@ public:
     virtual bool IsEmpty(const void*) const { return false; }
     /// A record's field or a list's item; no type when there is none of that name.
     virtual TypedValue Member(void*, std::string_view) const { return {}; }
+    /// What a field's range applies to: the value itself, or what an optional one holds; no type when it holds nothing.
+    virtual TypedValue Ranged(void* value) const { return {this, value}; }
 
     /// How many numbers it consists of: 1 for a bool, int or float, up to 4 for a vector, colour or quaternion (x, y,
     /// z, w); 0 for what cannot be interpolated.
@@ -67,11 +73,14 @@ public:
     Field& AtMost(float limit);
     Field& Between(float min, float max) { return AtLeast(min).AtMost(max); }
 
+    /// Refuses the content that gave a value outside the range.
+    void CheckRange(void* value, const ContentValue& content) const;
+
 private:
     friend class FieldList;
 
     /// What is wrong with the value's range, if anything.
-    std::optional<std::string> RangeProblem(const void* value) const;
+    std::optional<std::string> RangeProblem(void* value) const;
 
     std::string_view _name;
     std::ptrdiff_t _offset = 0;

@@ -8,6 +8,8 @@
 #include <SDL.h>
 
 #include "engine/application.h"
+#include "engine/core/log.h"
+#include "engine/fields/content_node.h"
 #include "engine/input/input_state.h"
 #include "engine/render/display.h"
 #include "engine/time/game_time.h"
@@ -23,10 +25,24 @@ class DesktopHost {
 public:
     DesktopHost(Application& application, Display& display) : _application(application), _display(display) {}
 
-    void Run() {
+    std::optional<ContentError> Run() {
         SDL_StopTextInput();
+        // Content that is refused while the game runs leaves it with nothing that works, so the game ends there. What
+        // fails after it, in the rest of that frame and on the way out, follows from it and would only bury it.
+        std::optional<ContentError> refusal;
+        std::optional<Log::Sink> otherSink;
+        const Log::FailureWatcher otherWatcher = Log::WatchFailures([&](const std::exception& failure) {
+            const auto* refused = dynamic_cast<const ContentError*>(&failure);
+            if (!refused || refusal) return;
+            refusal = *refused;
+            otherSink = Log::SetSink({});
+            Log::SetSink([write = *otherSink](Log::Level level, std::string_view message) {
+                if (level == Log::Level::Error) return;
+                write ? write(level, message) : Log::Print(level, message);
+            });
+        });
         Clock::time_point lastFrame = Clock::now();
-        while (PumpEvents()) {
+        while (!refusal && PumpEvents()) {
             const Clock::time_point now = Clock::now();
             _application.SetScreenSize(_display.Size());
             _application.RunFrame(std::chrono::duration<float>(now - lastFrame).count(), &_display);
@@ -35,7 +51,10 @@ public:
             FollowSettings();
             Rest();
         }
+        Log::WatchFailures(otherWatcher);
         _application.Quit();
+        if (otherSink) Log::SetSink(*otherSink);
+        return refusal;
     }
 
 private:
@@ -147,8 +166,8 @@ private:
 
 }  // namespace
 
-void RunOnDesktop(Application& application, Display& display) {
-    DesktopHost(application, display).Run();
+std::optional<ContentError> RunOnDesktop(Application& application, Display& display) {
+    return DesktopHost(application, display).Run();
 }
 
 }  // namespace knockabout

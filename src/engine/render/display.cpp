@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <string_view>
 
@@ -27,7 +28,22 @@ glm::ivec2 FitToDesktop(glm::ivec2 size) {
     throw std::runtime_error(fmt::format("{}: {}", what, reason));
 }
 
+/// Without a desktop SDL settles for drawing into memory.
+bool IsUnseen() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+}
+
 }  // namespace
+
+void ShowErrorBox(const std::string& title, const std::string& message) {
+    const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    // Looking for a desktop where none is said to be only adds SDL's complaints to the log.
+    if (!wasReady && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!IsUnseen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen) {
 #ifdef __SANITIZE_ADDRESS__
@@ -40,9 +56,8 @@ Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscre
     if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("cannot open a window", SDL_GetError());
 
-    // Without a desktop SDL settles for drawing into memory, and the player would wait for a window for ever.
-    const bool isUnseen = std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
-    if (isUnseen && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
+    // The player would wait for a window for ever.
+    if (IsUnseen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
 
     if (!TryOpen(options, 4) && !TryOpen(options, 0)) GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
     gl::ForgetObjects();

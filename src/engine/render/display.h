@@ -19,6 +19,10 @@ struct DisplayOptions {
     bool IsOffscreen = false;
 };
 
+/// Shows one message in a box of its own, over any window, until the player closes it. Where there is no desktop to
+/// show it on, as with SDL's offscreen driver, it does nothing.
+void ShowErrorBox(const std::string& title, const std::string& message);
+
 /// The window and its OpenGL ES 3 context, multisampled where the driver can. One at a time.
 class Display {
 public:

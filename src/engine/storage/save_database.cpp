@@ -1,7 +1,12 @@
 #include "engine/storage/save_database.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <fstream>
+#include <optional>
+#include <set>
+#include <vector>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
@@ -37,6 +42,71 @@ std::string ToUri(const fs::path& path) {
     return uri;
 }
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+constexpr std::string_view JournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+
+/// The record of a write across files that a journal belongs to, or nothing.
+std::string RecordNamedIn(const std::string& journal) {
+    if (!journal.ends_with(JournalMagic) || journal.size() < 16) return {};
+    const std::size_t length = BigEndian(journal, journal.size() - 16);
+    if (length == 0 || length + 16 > journal.size()) return {};
+    return journal.substr(journal.size() - 16 - length, length);
+}
+
+/// The file as it was before a write that a killed run left half done, played back from its journal as SQLite
+/// would, but in memory, for a disk that can't take the playback itself. None when there is nothing to undo.
+std::optional<std::string> WithoutUnfinishedWrite(const fs::path& path) {
+    constexpr std::string_view Magic = JournalMagic;
+    constexpr std::size_t HeaderSize = 28;
+    const std::string journal = ReadFile(path.string() + "-journal");
+    // SQLite writes the header's first bytes last, once the journal is safe: without them the file is untouched.
+    if (!journal.starts_with(Magic) || journal.size() < HeaderSize) return {};
+    // A write across files is complete once the record that its journals name is gone.
+    if (const std::string record = RecordNamedIn(journal); !record.empty() && !Exists(record)) return {};
+    const std::uint32_t sector = BigEndian(journal, 20);
+    const std::uint32_t pageSize = BigEndian(journal, 24);
+    const std::uint32_t pages = BigEndian(journal, 16);
+    if (sector < 512 || sector > 65536 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return {};
+
+    std::string image = ReadFile(path);
+    std::set<std::uint32_t> restored;
+    const std::size_t record = pageSize + 8;
+    for (std::size_t header = 0; header + HeaderSize <= journal.size() && journal.compare(header, 8, Magic) == 0;) {
+        std::uint32_t count = BigEndian(journal, header + 8);
+        const std::uint32_t nonce = BigEndian(journal, header + 12);
+        std::size_t at = header + sector;
+        if (count == 0xffffffff)
+            count = static_cast<std::uint32_t>((journal.size() - std::min(at, journal.size())) / record);
+        for (; count > 0 && at + record <= journal.size(); --count, at += record) {
+            const std::uint32_t page = BigEndian(journal, at);
+            std::uint32_t sum = nonce;
+            for (std::size_t i = pageSize - 200; i > 0 && i < pageSize; i -= 200) {
+                sum += static_cast<unsigned char>(journal[at + 4 + i]);
+            }
+            // What follows a torn record was never written to the file.
+            if (page == 0 || sum != BigEndian(journal, at + 4 + pageSize)) break;
+            if (!restored.insert(page).second) continue;
+            const std::size_t offset = std::size_t{page - 1} * pageSize;
+            if (image.size() < offset + pageSize) image.resize(offset + pageSize);
+            image.replace(offset, pageSize, journal, at + 4, pageSize);
+        }
+        if (count > 0) break;
+        header = (at + sector - 1) / sector * sector;
+    }
+    image.resize(std::size_t{pages} * pageSize);
+    return image;
+}
+
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
@@ -44,7 +114,13 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-SaveDatabase::SaveDatabase(const fs::path& path, Access access) {
+SaveDatabase::SaveDatabase(const fs::path& path, Access access) : _path(path) {
+    if (access == Access::ReadOnly) {
+        if (const std::optional<std::string> image = WithoutUnfinishedWrite(path)) {
+            OpenInMemory(*image);
+            return;
+        }
+    }
     std::string uri = ToUri(path);
     if (access == Access::ReadOnly) {
         // A log left by a killed run holds the newest values, and can be read without locks or a shared index.
@@ -58,39 +134,65 @@ SaveDatabase::SaveDatabase(const fs::path& path, Access access) {
     const int opened = sqlite3_open_v2(uri.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, SaveVfs());
     _connection.reset(connection);
+    // Closing would fold an old log into its file, damaged or not; carrying a file over does that on purpose.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Check(opened);
     if (access == Access::ReadOnly) {
         Execute("PRAGMA locking_mode = EXCLUSIVE");
+        _schemas.emplace(_path, "main");
         return;
     }
-
     sqlite3_busy_timeout(connection, BusyMilliseconds);
-    if (!Step(Prepare("SELECT 1 FROM sqlite_schema WHERE name = 'saved'"))) {
-        // There is nothing to lose yet, so the frame that saves first need not wait for the disk.
-        Execute(
-            fmt::format("PRAGMA synchronous = OFF; BEGIN; PRAGMA application_id = {};"
-                        "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID; COMMIT",
-                        SignatureAsNumber));
-    }
-    // With a write-ahead log a save is one append, and the disk is waited for only now and then.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    _write = Prepare("INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)");
+    Execute("PRAGMA temp_store = MEMORY");
 }
 
-void SaveDatabase::ReadAll(const Visitor& visit) {
-    if (const Statement check = Prepare("PRAGMA quick_check"); !Step(check) || ColumnText(check.get(), 0) != "ok") {
+SaveDatabase::~SaveDatabase() = default;
+
+void SaveDatabase::OpenInMemory(const std::string& image) {
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+    _connection.reset(connection);
+    Check(opened);
+    auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
+    if (!bytes) Check(SQLITE_NOMEM);
+    std::ranges::copy(image, bytes);
+    Check(sqlite3_deserialize(connection, "main", bytes, std::ssize(image), std::ssize(image),
+                              SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
+    _schemas.emplace(_path, "main");
+}
+
+void SaveDatabase::ReadAll(const fs::path& path, const Visitor& visit) {
+    const std::string& schema = Schema(path);
+    const Statement check = Prepare(fmt::format("PRAGMA {}.quick_check", schema));
+    if (!Step(check) || ColumnText(check.get(), 0) != "ok") Check(SQLITE_CORRUPT);
+    if (!HasTable(schema)) {
+        // A killed run may leave a file that was made but never written.
+        const Statement pages = Prepare(fmt::format("PRAGMA {}.page_count", schema));
+        if (Step(pages) && sqlite3_column_int(pages.get(), 0) == 0) return;
         Check(SQLITE_CORRUPT);
     }
-    const Statement rows = Prepare("SELECT key, value FROM saved");
+    const Statement rows = Prepare(fmt::format("SELECT key, value FROM {}.saved", schema));
     while (Step(rows)) visit(ColumnText(rows.get(), 0), ColumnText(rows.get(), 1));
 }
 
 void SaveDatabase::Write(std::string_view key, std::string_view value) {
-    sqlite3_bind_text(_write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(_write.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    const int result = sqlite3_step(_write.get());
-    sqlite3_reset(_write.get());
-    Check(result);
+    Write({{_path, {{std::string(key), std::string(value)}}}});
+}
+
+void SaveDatabase::Write(const SaveBatch& batch) {
+    if (batch.empty()) return;
+    std::vector<std::string> schemas;
+    for (const auto& [path, values] : batch) schemas.push_back(Schema(path, &batch));
+
+    Execute("BEGIN");
+    try {
+        auto schema = schemas.begin();
+        for (const auto& [path, values] : batch) WriteOne(*schema++, values);
+        Execute("COMMIT");
+    } catch (const SaveError&) {
+        if (!sqlite3_get_autocommit(_connection.get())) sqlite3_exec(_connection.get(), "ROLLBACK", {}, {}, {});
+        throw;
+    }
 }
 
 bool SaveDatabase::IsSaveFile(const fs::path& path) {
@@ -113,10 +215,95 @@ fs::path SaveDatabase::SetAside(const fs::path& path) {
 }
 
 void SaveDatabase::Delete(const fs::path& path) {
-    for (const char* suffix : Suffixes) {
+    std::vector<fs::path> files;
+    for (const char* suffix : Suffixes) files.emplace_back(path.string() + suffix);
+    // A write across files that was cut short leaves a record named after the first file.
+    std::error_code ignored;
+    const std::string superJournal = path.filename().string() + "-mj";
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), ignored)) {
+        if (entry.path().filename().string().starts_with(superJournal)) files.insert(files.begin(), entry.path());
+    }
+    for (const fs::path& file : files) {
         std::error_code error;
-        fs::remove(path.string() + suffix, error);
+        fs::remove(file, error);
         if (error) throw SaveError(error.message(), false);
+    }
+}
+
+void SaveDatabase::RemoveStaleRecords(const fs::path& path) {
+    std::error_code ignored;
+    const std::string prefix = path.filename().string() + "-mj";
+    std::vector<fs::path> records;
+    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), ignored)) {
+        if (entry.path().filename().string().starts_with(prefix)) records.push_back(entry.path());
+    }
+    for (const fs::path& record : records) {
+        // It lists the journals of its write, each ended by a zero, and is in use while one of them names it.
+        const std::string files = ReadFile(record);
+        bool isInUse = false;
+        for (std::size_t start = 0, end = 0; !isInUse && start < files.size(); start = end + 1) {
+            end = std::min(files.find('\0', start), files.size());
+            const std::string named = RecordNamedIn(ReadFile(files.substr(start, end - start)));
+            isInUse = !named.empty() && fs::path(named).filename() == record.filename();
+        }
+        if (!isInUse) fs::remove(record, ignored);
+    }
+}
+
+const std::string& SaveDatabase::Schema(const fs::path& path, const SaveBatch* keep) {
+    if (const auto found = _schemas.find(path); found != _schemas.end()) return found->second;
+    const std::string schema = path == _path ? "main" : fmt::format("file{}", _nextSchema++);
+    if (schema != "main") {
+        // SQLite holds only a few files at a time.
+        const auto attached = std::ranges::count_if(_schemas, [&](const auto& file) { return file.first != _path; });
+        if (attached >= sqlite3_limit(_connection.get(), SQLITE_LIMIT_ATTACHED, -1)) {
+            const auto spare = std::ranges::find_if(_schemas, [&](const auto& file) {
+                return file.first != _path && !(keep && keep->contains(file.first));
+            });
+            if (spare == _schemas.end()) throw SaveError("too many files at once", false);
+            Execute(fmt::format("DETACH {}", spare->second));
+            _schemas.erase(spare);
+        }
+        const Statement attach = Prepare(fmt::format("ATTACH ? AS {}", schema));
+        const std::string uri = ToUri(path);
+        sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+        if (const int result = sqlite3_step(attach.get()); result != SQLITE_DONE) {
+            throw SaveError(sqlite3_errmsg(_connection.get()), false);
+        }
+    }
+    // A write across files is all or nothing only with rollback journals, so a file from the days of the log is
+    // carried over first.
+    const bool hasLog = [&] {
+        const Statement mode = Prepare(fmt::format("PRAGMA {}.journal_mode", schema));
+        return Step(mode) && ColumnText(mode.get(), 0) == "wal";
+    }();
+    if (hasLog) {
+        const Statement change = Prepare(fmt::format("PRAGMA {}.journal_mode = DELETE", schema));
+        if (!Step(change) || ColumnText(change.get(), 0) == "wal") {
+            throw SaveError("its old log can't be folded in", false);
+        }
+    }
+    Execute(fmt::format("PRAGMA {}.synchronous = FULL", schema));
+    return _schemas.emplace(path, schema).first->second;
+}
+
+bool SaveDatabase::HasTable(const std::string& schema) {
+    return Step(Prepare(fmt::format("SELECT 1 FROM {}.sqlite_schema WHERE name = 'saved'", schema)));
+}
+
+void SaveDatabase::WriteOne(const std::string& schema, const std::map<std::string, std::string, std::less<>>& values) {
+    if (!HasTable(schema)) {
+        Execute(
+            fmt::format("PRAGMA {0}.application_id = {1};"
+                        "CREATE TABLE {0}.saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
+                        schema, SignatureAsNumber));
+    }
+    const Statement write = Prepare(fmt::format("INSERT OR REPLACE INTO {}.saved (key, value) VALUES (?, ?)", schema));
+    for (const auto& [key, value] : values) {
+        sqlite3_bind_text(write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(write.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        Step(write);
+        sqlite3_reset(write.get());
     }
 }
 
@@ -124,8 +311,6 @@ void SaveDatabase::Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     // Our statements are fixed, so a plain error means that the table is not what we left there.
     const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    // Closing would fold the log into the damaged file and delete it; keep both as they were found.
-    if (isDamage) sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     throw SaveError(sqlite3_errstr(result), isDamage);
 }
 
@@ -133,9 +318,9 @@ void SaveDatabase::Execute(const std::string& sql) {
     Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
 }
 
-SaveDatabase::Statement SaveDatabase::Prepare(const char* sql) {
+SaveDatabase::Statement SaveDatabase::Prepare(const std::string& sql) {
     sqlite3_stmt* statement = nullptr;
-    Check(sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr));
+    Check(sqlite3_prepare_v2(_connection.get(), sql.c_str(), -1, &statement, nullptr));
     return Statement(statement);
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,26 +22,41 @@ public:
     bool IsDamage;
 };
 
-/// One save file on disk: a SQLite table of keys and JSON texts. A write is all or nothing, whenever the process
-/// dies. Failures throw `SaveError`.
+/// Texts to write, by file and key.
+using SaveBatch = std::map<std::filesystem::path, std::map<std::string, std::string, std::less<>>>;
+
+/// Save files on disk, each a SQLite table of keys and JSON texts, reached through one connection. A write is all or
+/// nothing across every file that it touches, whenever the process dies. Failures throw `SaveError`.
 class SaveDatabase {
 public:
     enum class Access {
         ReadWrite,
-        /// Needs no room and no permission on the disk.
+        /// Needs no room and no permission on the disk; reaches only its first file.
         ReadOnly,
     };
     using Visitor = std::function<void(std::string_view key, std::string_view value)>;
 
+    /// SQLite names its record of a write across files after the first file.
     SaveDatabase(const std::filesystem::path& path, Access access);
+    SaveDatabase(const SaveDatabase&) = delete;
+    ~SaveDatabase();
 
-    void ReadAll(const Visitor& visit);
+    /// Reads the first file.
+    void ReadAll(const Visitor& visit) { ReadAll(_path, visit); }
+    /// A file that an older game wrote is carried over to the present format first. After a failure, drop the
+    /// database before moving or deleting a file: it may still hold it open.
+    void ReadAll(const std::filesystem::path& path, const Visitor& visit);
     void Write(std::string_view key, std::string_view value);
+    /// Creates the files that are missing.
+    void Write(const SaveBatch& batch);
 
     /// Whether this file is one of the game's saves, and not something else that lies beside them.
     static bool IsSaveFile(const std::filesystem::path& path);
     /// Moves a damaged file out of the way and returns where to.
     static std::filesystem::path SetAside(const std::filesystem::path& path);
+    /// A write across files that was killed early may leave its record behind, with no journal that needs it.
+    static void RemoveStaleRecords(const std::filesystem::path& first);
+    /// Deletes a file and whatever a killed write left beside it.
     static void Delete(const std::filesystem::path& path);
 
 private:
@@ -50,14 +66,23 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    void OpenInMemory(const std::string& image);
+    /// The name under which the connection knows a file, attached if need be, in the present format. Another file is
+    /// let go to make room, but not one of `keep`.
+    const std::string& Schema(const std::filesystem::path& path, const SaveBatch* keep = nullptr);
+    bool HasTable(const std::string& schema);
+    void WriteOne(const std::string& schema, const std::map<std::string, std::string, std::less<>>& values);
+
     void Check(int result);
     void Execute(const std::string& sql);
-    Statement Prepare(const char* sql);
+    Statement Prepare(const std::string& sql);
     /// False when there are no more rows.
     bool Step(const Statement& statement);
 
+    std::filesystem::path _path;
     std::unique_ptr<sqlite3, Closer> _connection;
-    Statement _write;
+    std::map<std::filesystem::path, std::string> _schemas;
+    int _nextSchema = 1;
 };
 
 }  // namespace knockabout

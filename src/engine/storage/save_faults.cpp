@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <thread>
 
 #include <unistd.h>
 
@@ -10,6 +11,7 @@ namespace {
 
 std::atomic<std::int64_t> writes = 0;
 std::atomic<std::int64_t> killingWrite = 0;
+std::atomic<std::chrono::microseconds::rep> syncMicroseconds = 0;
 
 }  // namespace
 
@@ -19,6 +21,14 @@ void KillAtWrite(std::int64_t n) {
 
 std::int64_t WritesSoFar() {
     return writes;
+}
+
+void SlowDownSyncs(std::chrono::microseconds duration) {
+    syncMicroseconds = duration.count();
+}
+
+void WaitForSync() {
+    if (const auto duration = syncMicroseconds.load()) std::this_thread::sleep_for(std::chrono::microseconds(duration));
 }
 
 void CountWrite() {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 
@@ -11,15 +10,16 @@
 
 namespace knockabout {
 
-class SaveDatabase;
+class SaveWriter;
 
 /// Values that outlive the process, by key. Anything that `ToJson` takes can be saved.
 ///
-/// Reads come from memory and writes reach the disk at once, so both are cheap enough for any frame. Nothing here
-/// fails: when the disk does, the player is told once and the values last until the game ends.
+/// Reads come from memory, and writes wait in memory for the store's next commit, so both are cheap enough for any
+/// frame. Nothing here fails: when the disk does, what could not be written is tried again, and the values last
+/// until the game ends.
 class SaveFile {
 public:
-    /// A file that is on the same disk as `neighbour`, and does not repeat its complaints about that disk.
+    /// A file that is written together with `neighbour`'s, in the same commits.
     explicit SaveFile(std::filesystem::path path, const SaveFile* neighbour = nullptr);
     ~SaveFile();
 
@@ -38,25 +38,20 @@ public:
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-    /// Forgets every value and deletes the file.
+    /// Forgets every value and deletes the file at once, with whatever was still to be written to it.
     void Clear();
 
 protected:
     const std::filesystem::path& Path() const { return _path; }
+    SaveWriter& Writer() const { return *_writer; }
 
 private:
     const Json* Find(std::string_view key) const;
     void Store(std::string_view key, Json value);
-    void Open();
-    void Read(SaveDatabase& database);
-    void ReportDiskTrouble(std::string_view reason);
 
     std::filesystem::path _path;
-    std::shared_ptr<bool> _hasReportedDisk;
-    std::unique_ptr<SaveDatabase> _database;
+    std::shared_ptr<SaveWriter> _writer;
     std::map<std::string, Json, std::less<>> _values;
-    /// Keys that the disk refused; they are tried again with the next write.
-    std::set<std::string> _unwritten;
     /// A file that could not be read is never written: defaults must not replace the progress inside it.
     bool _isUnread = false;
 };

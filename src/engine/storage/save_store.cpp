@@ -3,12 +3,33 @@
 #include <vector>
 
 #include "engine/storage/save_database.h"
+#include "engine/storage/save_writer.h"
 
 namespace knockabout {
 
 namespace fs = std::filesystem;
 
 SaveStore::SaveStore(const fs::path& dataFolder) : SaveFile(dataFolder / "saves" / "Default.save") {}
+
+SaveStore::~SaveStore() {
+    Flush();
+}
+
+void SaveStore::Commit() {
+    Writer().Commit();
+}
+
+void SaveStore::Flush() {
+    Writer().Flush();
+}
+
+bool SaveStore::IsFailing() const {
+    return Writer().IsFailing();
+}
+
+const std::vector<fs::path>& SaveStore::SetAside() const {
+    return Writer().SetAside();
+}
 
 SaveFile& SaveStore::File(std::string_view name) {
     if (const auto found = _namedFiles.find(name); found != _namedFiles.end()) return found->second;

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/storage/save_file.h"
 
@@ -13,15 +14,31 @@ namespace knockabout {
 ///
 ///     App().Saves().Save("is_game_rated", true);
 ///     int level = App().Saves().File("IdleData.es3").Load("idle_level_Moneys", 0);
+///
+/// What is saved between two commits reaches the disk as one write across all the files, the preferences
+/// included: killed at any moment, the game finds each file as it was before that write or as it is after it.
 class SaveStore final : public SaveFile {
 public:
     explicit SaveStore(const std::filesystem::path& dataFolder);
+    /// Waits for the disk.
+    ~SaveStore();
+
+    /// Sends what was saved since the last commit to the disk, which writes it on another thread.
+    void Commit();
+    /// Commits, and waits until the disk has it or has refused it.
+    void Flush();
+
+    /// Whether what is saved now may not outlive the game: the disk refuses it, or a file can't be used at all.
+    bool IsFailing() const;
+    /// The damaged files that this run found and put aside, where they now lie.
+    const std::vector<std::filesystem::path>& SetAside() const;
 
     /// The reference stays good for the life of the store. The file appears on disk with its first value.
     SaveFile& File(std::string_view name);
 
     void DeleteFile(std::string_view name) { File(name).Clear(); }
-    /// Deletes the default file and every named one. Whatever else lies in the folder is left alone.
+    /// Deletes the default file and every named one at once, with whatever was still to be written to them.
+    /// Whatever else lies in the folder is left alone.
     void DeleteAllFiles();
 
 private:

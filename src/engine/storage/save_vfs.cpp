@@ -55,6 +55,7 @@ int Truncate(sqlite3_file* file, sqlite3_int64 size) {
 
 int Sync(sqlite3_file* file, int flags) {
     Count(file);
+    SaveFaults::WaitForSync();
     return Real(file)->pMethods->xSync(Real(file), flags);
 }
 

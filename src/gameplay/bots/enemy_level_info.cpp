@@ -8,7 +8,7 @@
 namespace knockabout {
 
 void EnemyLevelInfo::Describe(Fields<EnemyLevelInfo>& fields) {
-    fields.Add("startHealth", &EnemyLevelInfo::StartHealth);  // 0 or less keeps the fighter's own
+    fields.Add("startHealth", &EnemyLevelInfo::StartHealth).Above(0);
     fields.Add("set", &EnemyLevelInfo::Set).Required();
     fields.Add("availableLegs", &EnemyLevelInfo::AvailableLegs).Required();
     fields.Add("availableHands", &EnemyLevelInfo::AvailableHands).Required();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -21,7 +22,8 @@ struct EnemyLevelInfo {
     /// Puts on the set, the drawn hands and legs, and then the extras.
     void Dress(CharacterSkinControllerBase& skins) const;
 
-    float StartHealth = 0;
+    /// None keeps the fighter's own.
+    std::optional<float> StartHealth;
     Ref<SetsSkinReward> Set;
     std::vector<Ref<LegsReward>> AvailableLegs;
     std::vector<Ref<HandsReward>> AvailableHands;

@@ -2,6 +2,7 @@
 
 #include "engine/input/input_state.h"
 #include "framework/audio/sound_manager.h"
+#include "framework/ui/toasts/toast_manager.h"
 #include "gameplay/characters/info/character_country_settings.h"
 #include "gameplay/levels/finish/fatality_game_state_entity.h"
 #include "metagame/factory/menu_game_state_entity.h"
@@ -26,6 +27,8 @@ CharacterCountryInfo GameManager::RandomCountryInfo() const {
 
 void GameManager::OnStart() {
     App().Input().SetMultiTouchEnabled(false);
+    // It tells the player when the saves are in trouble, from the first frame.
+    ToastManager::Instance().DummyCall();
 
     StartSkinHandlers();
 

@@ -1,7 +1,6 @@
 #include "gameplay/levels/common_levels_manager.h"
 
 #include <limits>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/render/camera.h"
@@ -101,7 +100,6 @@ void CommonLevelsManager::CreateNewLevel(const CommonCreateLevelInfo& createLeve
     _currentLocationInfo = createLevelInfo.LocationInfo;
 
     const CommonLevel* levelTemplate = _currentLevelInfo->LevelTemplate();
-    if (!levelTemplate) throw std::runtime_error("The catalogue's " + _currentLevelInfo->Name + " is not a level");
     _currentLevel = &Instantiate(*levelTemplate);
     _currentLevel->OnLevelDecided.Add(this, &CommonLevelsManager::CurrentLevelOnOnLevelDecided);
     _currentLevel->OnLevelFinished.Add(this, &CommonLevelsManager::CurrentLevelOnOnLevelFinished);

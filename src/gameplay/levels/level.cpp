@@ -87,7 +87,8 @@ void Level::Initialize() {
     _playerImplementation = ImplementationOf<PlayerImplementation>(player);
     _enemyImplementation = ImplementationOf<EnemyImplementation>(enemy);
 
-    enemy.GetHealthComponent().SetCurrentStartHealth(_enemyLevelInfo.StartHealth);
+    // The health component reads 0 as its own.
+    enemy.GetHealthComponent().SetCurrentStartHealth(_enemyLevelInfo.StartHealth.value_or(0));
     for (CharacterBase* character : _characters) {
         character->Initialize();
         character->OnKilled.Add(this, &Level::CharacterBaseOnOnKilled);

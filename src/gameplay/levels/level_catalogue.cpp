@@ -1,7 +1,10 @@
 #include "gameplay/levels/level_catalogue.h"
 
-#include <limits>
+#include <algorithm>
+#include <memory>
+#include <string>
 
+#include "engine/fields/content_node.h"
 #include "engine/fields/fields.h"
 #include "engine/render/sprite.h"
 #include "framework/core/utils/list_utills.h"
@@ -22,7 +25,11 @@ void CommonLevelInfo::FillDefaults() {
 
 const CommonLevel* CommonLevelInfo::LevelTemplate() const {
     const auto* root = LevelTemplateAsset.GetAsset<SceneObject>();
-    return root ? root->GetComponent<CommonLevel>() : nullptr;
+    if (const CommonLevel* level = root ? root->GetComponent<CommonLevel>() : nullptr) return level;
+    // Found only now, as the catalogue loads no level until it is played; a base line lost in a merge does this.
+    const std::string& path = LevelTemplateAsset.FullPath();
+    throw ContentError({std::make_shared<std::string>(path.substr(path.rfind('/') + 1))}, "Level",
+                       root ? "missing, so the catalogue cannot play it" : "the catalogue lists what is not a level");
 }
 
 void CommonLevelInfo::Refresh(int number, bool /*isForce*/) {
@@ -133,10 +140,13 @@ void CommonLocationsSettings::RefreshLocations(bool isForce) {
     _levelsCount = number;
 }
 
-// Only a damaged save gets to either end of the range.
+// Only a damaged save gets near either end of the range. Past the limit the statistics would read the next index back
+// as the same one, so it goes round to the same main location by a smaller number.
 int CommonLocationsSettings::IndexAfter(int locationIndex) const {
-    if (locationIndex == std::numeric_limits<int>::max()) return static_cast<int>(_tutorialLocationInfos.size());
-    return std::max(locationIndex, 0) + 1;
+    const int next = std::clamp(locationIndex, 0, StatisticsManager::CounterLimit) + 1;
+    if (next <= StatisticsManager::CounterLimit) return next;
+    const int tutorials = static_cast<int>(_tutorialLocationInfos.size());
+    return tutorials + (next - tutorials) % static_cast<int>(_locationInfos.size());
 }
 
 }  // namespace knockabout

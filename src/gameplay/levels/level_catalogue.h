@@ -19,7 +19,7 @@ struct CommonLevelInfo {
     static void Describe(Fields<CommonLevelInfo>& fields);
     void FillDefaults();
 
-    /// Loads it if need be. None when the link leads to something else.
+    /// Loads it if need be. Throws a `ContentError` when the link leads to something that is not a level.
     const CommonLevel* LevelTemplate() const;
     /// Lets go of the template.
     void Dispose() const { LevelTemplateAsset.Unload(); }

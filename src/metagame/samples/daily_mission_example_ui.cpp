@@ -1,5 +1,8 @@
 #include "metagame/samples/daily_mission_example_ui.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/fields/fields.h"
 #include "metagame/daily/daily_mission_manager.h"
 #include "metagame/samples/daily_mission_example_ui_element.h"
@@ -20,6 +23,11 @@ void DailyMissionExampleUi::Create() {
 void DailyMissionExampleUi::Show() {
     MonetizationBaseScreen::Show();
     DailyMissionManager::Instance().OnNewMissionAdded.Add(this, &DailyMissionExampleUi::AddNewMission);
+    // Deleting the player's data draws the missions anew, and the rows of the old ones go with them.
+    if (std::ranges::any_of(_createdMissions, [](const auto& element) { return !element->HasMission(); })) {
+        for (const auto& element : std::vector(_createdMissions)) RemoveMission(*element);
+        for (const auto& [type, mission] : DailyMissionManager::Instance().ActiveMissions()) AddNewMission(*mission);
+    }
     for (const auto& element : _createdMissions) element->Refresh();
 }
 

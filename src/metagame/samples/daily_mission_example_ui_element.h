@@ -20,6 +20,8 @@ public:
 
     void Create(DailyMissionBase& mission);
     void Refresh();
+    /// False once its mission is gone, as all are when the player's data is deleted.
+    bool HasMission() const { return static_cast<bool>(_currentMissionBase); }
 
     void OnEnable() override;
     void OnDisable() override { Unsubscribe(); }

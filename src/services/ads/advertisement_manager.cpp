@@ -167,6 +167,8 @@ void AdvertisementManager::ShowNoInternet() {
 
 void AdvertisementManager::AdShowStarted(AdType type, const std::string& placement) {
     RememberRunningAd(type, placement);
+    // A phone may end the game behind the advertisement, and the next start must know of it.
+    App().Saves().Flush();
     Report(Keys::VideoAdsStarted, AdParameters(type, placement, Keys::AdShowedResult::Start, HasInternet()));
 }
 

@@ -27,11 +27,8 @@ constexpr std::string_view LastLevelAnalyticsInfoKey = "current_Level_Analytics_
 constexpr std::string_view PlayerNameKey = "player_name";
 constexpr std::string_view LevelsProgressKey = "common_levels_progress";
 
-/// Far beyond any real count, and small enough that adding counters up can't overflow.
-constexpr int CounterLimit = 1'000'000'000;
-
 int LoadCounter(std::string_view key) {
-    return std::clamp(App().Saves().Load(key, 0), -CounterLimit, CounterLimit);
+    return std::clamp(App().Saves().Load(key, 0), -StatisticsManager::CounterLimit, StatisticsManager::CounterLimit);
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace knockabout {
 /// The player's counters and level progress. Every getter reads the save store and every setter writes it at once.
 class StatisticsManager final : public Singleton<StatisticsManager>, public IDataSaver {
 public:
+    /// Far beyond any real count, and small enough that adding counters up can't overflow. A counter reads as no more
+    /// than this, and no less than its negative, whatever a damaged save holds.
+    static constexpr int CounterLimit = 1'000'000'000;
+
     /// Raised once the new name is saved.
     Event<> OnPlayerNameChanged;
 

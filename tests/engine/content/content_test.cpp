@@ -1,6 +1,12 @@
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
 #include <gmock/gmock.h>
 
+#include "engine/content/content_files.h"
 #include "engine/scene/scene.h"
+#include "support/temporary_folder.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -15,8 +21,10 @@ struct Loot {
         fields.Add("coins", &Loot::Coins).AtLeast(0);
         fields.Add("label", &Loot::Label);
         fields.Add("dropAt", &Loot::DropAt);
+        fields.Add("weight", &Loot::Weight).Above(0);
     }
     int Coins = 0;
+    std::optional<float> Weight;
     std::string Label;
     Ref<SceneObject> DropAt;
 };
@@ -168,6 +176,8 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"scale: nan", "Fixture.template:1: scale: expected a number"},
         {"Dog: {stash: [{coins: many}]}", "Fixture.template:1: Dog.stash[0].coins: expected a whole number"},
         {"Dog: {loot: {coins: -1}}", "Fixture.template:1: Dog.loot.coins: must be at least 0"},
+        {"Dog:\n  loot: {weight: 0}", "Fixture.template:2: Dog.loot.weight: must be above 0"},
+        {"Dog: {}\nset:\n  Dog.loot.weight: -1", "Fixture.template:3: Dog.loot.weight: must be above 0"},
         {"Dog: {mood: Sad}", "Fixture.template:1: Dog.mood: expected one of Calm, Cross"},
         {"Dog: {friend: Nobody}", "Fixture.template:1: Dog.friend: no object named \"Nobody\""},
         {"Dog: {puppy: Bowl}\nchildren: [{name: Bowl}]", "Fixture.template:1: Dog.puppy: \"Bowl\" has no Dog"},
@@ -192,6 +202,23 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"# Cut short\n", "Fixture.template:1: is empty"},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(_world.Refusal(text), message) << text;
+}
+
+TEST(ContentFolder, ALinkThatLeadsNowhereIsPassedOverButOneInACircleIsRefused) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder assets;
+    std::ofstream(assets.Path() / "project.yaml") << "layers: [Default]";
+    fs::create_directories(assets.Path() / "Resources");
+    fs::create_symlink("Nowhere.template", assets.Path() / "Resources/Gone.template");
+    EXPECT_THAT(ContentFiles(assets.Path()).All(), ElementsAre("project.yaml"));
+
+    fs::create_symlink("Loop.template", assets.Path() / "Resources/Loop.template");
+    try {
+        ContentFiles files(assets.Path());
+        ADD_FAILURE() << "the folder was read";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "Resources/Loop.template: is a link that leads round in a circle");
+    }
 }
 
 TEST_F(Content, AResourceLoadsInTheNextFrameWhenAskedTo) {

@@ -2,15 +2,19 @@
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "app/build_info.h"
 #include "engine/device/date_time.h"
 #include "engine/storage/preference_store.h"
+#include "engine/storage/save_faults.h"
 #include "support/child_process.h"
+#include "support/full_disk.h"
 #include "support/log_watch.h"
 #include "support/temporary_folder.h"
 
@@ -35,24 +39,6 @@ struct Fighter {
         record.Field("Scores", Scores);
     }
     bool operator==(const Fighter&) const = default;
-};
-
-/// While it lives, no file of this process can grow.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit nothing{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &nothing);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_limit);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    sighandler_t _handler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit _limit{};
 };
 
 /// While it lives, a folder can be read but not written, even when the tests run as root.
@@ -90,6 +76,7 @@ protected:
             SaveStore store(folder.Path());
             for (int count = 1;; ++count) {
                 store.Save("counts", std::vector<int>(1500, count));
+                store.Flush();
                 if (write(channel[1], &count, sizeof count) < 0) _exit(1);
             }
         }
@@ -185,7 +172,11 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
         std::fstream(defaultFile, std::ios::in | std::ios::out).seekp(offset) << std::string(40, 'x');
         const std::string damaged = ReadWholeFile(defaultFile);
 
-        EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 0);
+        {
+            const SaveStore store(folder.Path());
+            EXPECT_EQ(store.Load("coins", 0), 0);
+            EXPECT_THAT(store.SetAside(), ElementsAre(defaultFile.string() + suffix));
+        }
         SaveStore(folder.Path()).Save("coins", 1);
         EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 1);
         EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("is damaged")));
@@ -202,17 +193,147 @@ TEST_F(Saves, AReadOnlyDiskLosesNothingThatWasSaved) {
 }
 
 TEST_F(Saves, WhatTheDiskRefusedIsWrittenOnceThereIsRoom) {
+    SaveStore store(folder.Path());
+    store.Save("coins", 1);
+    store.Flush();
+    {
+        const FullDisk full;
+        store.Save("coins", 2);
+        store.File("Idle").Save("level", 5);
+        store.Flush();
+        store.Save("coins", 4);
+        store.Flush();
+        EXPECT_TRUE(store.IsFailing());
+    }
+    // Nothing new is saved: the store tries again by itself.
+    for (int wait = 0; wait < 100 && store.IsFailing(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        store.Commit();
+    }
+    EXPECT_FALSE(store.IsFailing());
+    SaveStore restarted(folder.Path());
+    EXPECT_EQ(restarted.Load("coins", 0), 4);
+    EXPECT_EQ(restarted.File("Idle").Load("level", 0), 5);
+    EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("Can't save")));
+}
+
+TEST_F(Saves, AFrameOfSavesLandsWhole) {
+    constexpr int Price = 10;
+    const auto purchases = [this](SaveStore& store) { return store.Load("purchases", 0); };
+    const auto expectWhole = [&](int kill) {
+        SaveStore store(folder.Path());
+        const int bought = purchases(store);
+        EXPECT_EQ(store.File("СurrenciesData.es3").Load("CURRENCY_MAIN", 1000), 1000 - bought * Price) << kill;
+        EXPECT_EQ(PreferenceStore(folder.Path(), store).Load("purchases", 0), bought) << kill;
+        return bought;
+    };
+    int bought = 0;
+    // One purchase's commit takes a few dozen writes; a kill lands on each of them in turn.
+    for (int kill = 1; kill <= 60; ++kill) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SaveStore store(folder.Path());
+            PreferenceStore preferences(folder.Path(), store);
+            SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + kill);
+            for (int next = purchases(store) + 1;; ++next) {
+                store.File("СurrenciesData.es3").Save("CURRENCY_MAIN", 1000 - next * Price);
+                store.Save("purchases", next);
+                preferences.Save("purchases", next);
+                store.Commit();
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        const int now = expectWhole(kill);
+        EXPECT_GE(now, bought);
+        bought = now;
+    }
+    EXPECT_GT(bought, 0);
+    EXPECT_THAT(log.TakeMessages(), IsEmpty());
+}
+
+TEST_F(Saves, AWriteKilledHalfWayIsUndoneEvenOnAFullDisk) {
+    const auto counts = [this] { return SaveStore(folder.Path()).Load<std::vector<int>>("counts"); };
+    for (int kill = 1; kill <= 30; ++kill) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SaveStore store(folder.Path());
+            store.Save("counts", std::vector(1500, kill));
+            store.Flush();
+            SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + kill);
+            store.Save("counts", std::vector(1500, kill + 1));
+            store.Flush();
+            _exit(0);
+        }
+        waitpid(child, nullptr, 0);
+        std::vector<int> found;
+        {
+            // Undoing the half write needs room on the disk, so here it is undone in memory.
+            const FullDisk full;
+            found = counts();
+            EXPECT_THAT(found, testing::AnyOf(std::vector(1500, kill), std::vector(1500, kill + 1))) << kill;
+        }
+        EXPECT_EQ(counts(), found) << kill;
+    }
+    for (const std::string& message : log.TakeMessages()) EXPECT_THAT(message, HasSubstr("Can't save")) << message;
+}
+
+TEST_F(Saves, APipeInPlaceOfASaveIsLeftAlone) {
+    SaveStore(folder.Path()).File("Idle").Save("level", 2);
+    fs::remove(defaultFile);
+    ASSERT_EQ(mkfifo(defaultFile.c_str(), 0644), 0);
+    {
+        // Opening the pipe would wait for a writer for ever.
+        std::atomic<bool> isDone = false;
+        std::jthread watchdog([&isDone] {
+            for (int wait = 0; wait < 200 && !isDone; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (!isDone) std::_Exit(EXIT_FAILURE);
+        });
+        SaveStore store(folder.Path());
+        EXPECT_EQ(store.File("Idle").Load("level", 0), 2);
+        store.Save("coins", 5);
+        store.File("Idle").Save("level", 3);
+        store.Flush();
+        EXPECT_TRUE(store.IsFailing());
+        isDone = true;
+    }
+    EXPECT_TRUE(fs::is_fifo(defaultFile));
+    EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("not a regular file")));
+    fs::remove(defaultFile);
+    EXPECT_EQ(SaveStore(folder.Path()).File("Idle").Load("level", 0), 2);
+}
+
+TEST_F(Saves, AnOlderGamesSavesAreCarriedOver) {
+    // Written by the game when each file kept a write-ahead log, and killed before it could fold the logs in.
+    const fs::path older = DefaultAssetsFolder().parent_path() / "tests/engine/storage/wal_era";
+    fs::create_directories(defaultFile.parent_path());
+    const fs::path currencies = folder.Path() / "saves/СurrenciesData.es3";
+    fs::copy(older / "Default.save", defaultFile);
+    fs::copy(older / "Default.save-wal", defaultFile.string() + "-wal");
+    fs::copy(older / "Currencies.es3", currencies);
+    fs::copy(older / "Currencies.es3-wal", currencies.string() + "-wal");
+    const auto expectAll = [&](SaveStore& store) {
+        EXPECT_EQ(store.Load("completed_levels_count", 0), 7);
+        EXPECT_FALSE(store.Load("is_audio_enabled", true));
+        EXPECT_THAT(store.Load<std::vector<std::string>>("sets_purchased_skins_key"), ElementsAre("pirate", "diver"));
+        EXPECT_EQ(store.File("СurrenciesData.es3").Load("CURRENCY_MAIN", 0), 580);
+    };
     {
         SaveStore store(folder.Path());
-        store.Save("coins", 1);
-        {
-            const FullDisk full;
-            store.Save("coins", 2);
-        }
-        store.Save("wins", 3);
+        expectAll(store);
+        store.File("СurrenciesData.es3").Save("CURRENCY_PREMIUM", 3);
     }
-    EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 2);
-    EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("Can't save")));
+    for (const fs::path& file : {defaultFile, currencies}) {
+        EXPECT_FALSE(fs::exists(file.string() + "-wal")) << file;
+        // The file format's version bytes: 1 for a rollback journal, 2 for a write-ahead log.
+        EXPECT_EQ(ReadWholeFile(file).substr(18, 2), "\x01\x01") << file;
+    }
+    SaveStore store(folder.Path());
+    expectAll(store);
+    EXPECT_EQ(store.File("СurrenciesData.es3").Load("CURRENCY_PREMIUM", 0), 3);
+    EXPECT_THAT(log.TakeMessages(), IsEmpty());
 }
 
 TEST_F(Saves, DeletingEverythingSparesWhatIsNotOurs) {
@@ -222,6 +343,7 @@ TEST_F(Saves, DeletingEverythingSparesWhatIsNotOurs) {
     SaveStore store(folder.Path());
     store.Save("coins", 1);
     store.File("Open.es3").Save("level", 2);
+    store.Commit();
 
     store.DeleteAllFiles();
 
@@ -230,6 +352,7 @@ TEST_F(Saves, DeletingEverythingSparesWhatIsNotOurs) {
     EXPECT_THAT(left, testing::UnorderedElementsAre("Notes.es3", "Old.damaged"));
     EXPECT_FALSE(store.HasKey("coins") || store.File("Open.es3").HasKey("level"));
     store.Save("coins", 1);
+    store.Flush();
     EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 1);
 }
 

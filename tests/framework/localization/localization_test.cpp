@@ -16,10 +16,21 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using namespace std::string_literals;
 
 TEST(Localization, OnlyLinesOfTwoFieldsAreEntries) {
     EXPECT_THAT(SplitTsvToDictionary("a\told\r\nno tab\nb\ttwo\ttabs\n\nempty\t\ra\tnew"),
                 ElementsAre(Pair("a", "new"), Pair("empty", "")));
+}
+
+TEST(Localization, ATableThatIsNotTextIsRefusedAtItsLine) {
+    TestWorld world;
+    const std::pair<std::string, const char*> cases[] = {
+        {"día\t¡Día!\r\n", ""},
+        {"day\tDay\n\x89PNG\r\n\x1a\n", "Fixture.tsv:2: is not UTF-8 text"},
+        {"day\tDay\nnight\tNi\0ght\n"s, "Fixture.tsv:2: holds a control character"},
+    };
+    for (const auto& [text, message] : cases) EXPECT_EQ(world.Refusal(text, ".tsv"), message) << text;
 }
 
 TEST(Localization, BadEscapesShowAsWritten) {

@@ -1,7 +1,9 @@
+#include "engine/storage/save_store.h"
 #include "engine/ui/text.h"
 #include "framework/core/time/time_manager.h"
 #include "framework/ui/toasts/toast_manager.h"
 #include "framework/ui/toasts/toast_popup.h"
+#include "support/full_disk.h"
 #include "support/screens_fixture.h"
 
 namespace knockabout {
@@ -49,6 +51,22 @@ TEST_F(ToastsTest, AToastLetsTouchesThroughAndComesBackWhenAskedAgain) {
         EXPECT_THAT(Targets(), testing::ElementsAre("Buy"));
         world.Run(2);
     }
+}
+
+TEST_F(ToastsTest, ThePlayerIsToldOnceThatProgressCantBeSaved) {
+    ToastManager::Instance().DummyCall();
+    const FullDisk full;
+    const auto saveAndWait = [this](int coins) {
+        App().Saves().Save("coins", coins);
+        App().Saves().Flush();
+        world.Run(0.5f);
+    };
+    saveAndWait(1);
+    ASSERT_NE(Line(), nullptr);
+    EXPECT_EQ(Line()->GetText(), "Progress can't be saved. Free up some space.");
+    world.Run(5);
+    saveAndWait(2);
+    EXPECT_EQ(Line(), nullptr);
 }
 
 }  // namespace

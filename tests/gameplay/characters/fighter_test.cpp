@@ -136,6 +136,16 @@ TEST(Health, TheEffectTellsHowBadTheHitWas) {
     EXPECT_THAT(effects(), ElementsAre(1, 2, 2)) << "weak but deadly";
 }
 
+TEST(Health, AnEnemyThatWouldStartWithNoHealthOrLessIsRefusedAtItsLine) {
+    TestWorld world;
+    for (const char* health : {"0", "-13"}) {
+        EXPECT_EQ(
+            world.Refusal(fmt::format("base: Levels/Fight\nset:\n  Level.enemyLevelInfo.startHealth: {}", health)),
+            "Fixture.template:3: Level.enemyLevelInfo.startHealth: must be above 0")
+            << health;
+    }
+}
+
 TEST(Face, ASecondHitDoesNotProlongTheWince) {
     Ring ring({.PlayerOverrides = "HealthComponent: {damageDuration: 0.5}"});
     Ring::Hit(ring.Player(), 1);

@@ -128,6 +128,25 @@ TEST_F(Director, AbsurdSavedProgressStillGivesLevelsToPlay) {
     }
 }
 
+// The statistics read no saved index beyond their limit, so the index must not try to pass it.
+TEST_F(Director, TheMainLocationsStillGoRoundFromASavedIndexAtTheLimit) {
+    Statistics().SetCurrentLocationIndex(StatisticsManager::CounterLimit - 1);
+    std::string road;
+    for (int level = 0; level < 6; ++level) road += Play(true) + " ";
+    EXPECT_EQ(road, "B1 A1 A2 B1 A1 A2 ");
+}
+
+TEST_F(Director, AnEntryWhoseTemplateHasNoLevelIsRefusedByItsFile) {
+    World.AddFile("Levels/Fight.template", "children: [{name: Arena}]");
+    try {
+        Levels().CreateLevel();
+        ADD_FAILURE() << "a level was made";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "Fight.template:1: Level: missing, so the catalogue cannot play it");
+    }
+    EXPECT_FALSE(Levels().CurrentLevel());
+}
+
 TEST(Catalogue, OneWithoutAMainLevelIsRefused) {
     TestWorld world;
     EXPECT_THAT(world.Refusal(R"(

@@ -1,5 +1,6 @@
 #include <functional>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "gameplay/levels/finish/fatality_controller.h"
@@ -30,6 +31,38 @@ TEST(FatalityStage, PlayingAgainListensForTheEndOnce) {
     world.Run(1.1f);
     EXPECT_EQ(rounds, 2);
     EXPECT_EQ(end.Count(), 1);
+}
+
+TEST(FatalityStage, ATimelineThatEndsWithoutItsMarkerStillEndsTheFatality) {
+    TestWorld world;
+    world.AddFile("Stage/Unmarked.timeline", "length: 0.5");
+    auto& stage = world.Spawn<FatalityController>(
+        "TimelinePlayer: {}\nFatalityEndReceiver: {}\nFatalityController: {defaultTimelineAsset: Stage/Unmarked}");
+    int ends = 0;
+    stage.Play([&] { ++ends; });
+    world.Run(0.4f);
+    EXPECT_EQ(ends, 0);
+    world.Run(0.2f);
+    EXPECT_EQ(ends, 1);
+    world.Run(1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST(FatalityStage, AFinisherThatWouldNeverEndIsRefused) {
+    TestWorld world;
+    world.AddFile("Stage/Unmarked.timeline", "length: 0.5");
+    const std::pair<const char*, const char*> cases[] = {
+        {"{}", "Fixture.asset:4: skinInfo.timeline: must be set"},
+        {"{timeline: Stage/Unmarked}",
+         "Fixture.asset:4: skinInfo.timeline: has no FatalityEndMarker, so the fatality would never end"},
+    };
+    for (const auto& [payload, message] : cases) {
+        EXPECT_EQ(world.Refusal(fmt::format("type: FatalitySkinReward\nskin: endless\nskinGetInfos: [{{type: None}}]\n"
+                                            "skinInfo: {}",
+                                            payload),
+                                ".asset"),
+                  message);
+    }
 }
 
 }  // namespace

@@ -176,6 +176,18 @@ TEST_F(MissionsSample, AMissionIsSkippedForAVideoThenClaimedAndReplaced) {
     EXPECT_EQ(ScreenName(), "MonetizationUiScreen");
 }
 
+TEST_F(MissionsSample, AfterTheDataIsDeletedTheRowsShowTheMissionsDrawnAnew) {
+    Tap("Missions");
+    Missions().AddValueToMission(FirstType(), 1);
+    Tap("Close");
+    TapEach({"Privacy", "RemoveData", "Close"});
+
+    Tap("Missions");
+    const int target = FirstMission().TargetValue();
+    EXPECT_THAT(TextsIn("Rows"), Contains(fmt::format("0/{}", target)));
+    EXPECT_THAT(TextsIn("Rows"), Contains("Skip").Times(3));
+}
+
 TEST_F(MissionsSample, WithoutAVideoNothingIsSkipped) {
     GoOffline();
     Tap("Missions");

@@ -1,12 +1,19 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/time/game_time.h"
 #include "engine/ui/text.h"
 #include "gameplay/weapons/bullet_base.h"
 #include "metagame/factory/machine/factory_environment.h"
 #include "metagame/factory/menu_game_state_entity.h"
+#include "metagame/factory/panel/panel_item_element.h"
+#include "metagame/factory/panel/play_panel_item.h"
 #include "metagame/skins/skin_rewards.h"
 #include "playtest/player.h"
 #include "services/statistics/statistics_manager.h"
@@ -157,6 +164,44 @@ TEST_F(Conveyor, SkippingRowsInMidMoveStillBringsPlayToTheMiddle) {
     MenuGameStateEntity::Instance().SkipCurrent();
     game.Wait(1);
     Player(game).EnterFight();
+}
+
+TEST_F(Conveyor, APartGrantedWhileTheClawFitsTheLastOneLeavesNoCopyOfThatOneBehind) {
+    game.Tap(AwaitRow().at(0));
+    MenuGameStateEntity::Instance().SkipCurrent();  // What the debug menu does after it grants a part.
+    game.Until("targets", "Play", 5);
+    game.Wait(2);  // For the claw to let go.
+
+    EXPECT_THAT(Menu("Robot").GetComponentsInChildren<FactoryEmptySkinElement>(), IsEmpty());
+}
+
+TEST_F(Conveyor, BackFromAShopInMidMoveTheRowOnItsWayInWaitsUntilItHasArrived) {
+    game.Tap(AwaitRow().at(0));
+    const PlayPanelItem& play = *App().GetScene().FindComponents<PlayPanelItem>().at(0);
+    const auto playX = [&play] { return play.Owner().Position().x; };
+    game.Tap(AwaitRow().at(0));
+    const float waiting = playX();
+    game.Tap("SetsShop");  // While the claw still fits the legs.
+    game.Until("targets", "Close", 5);
+    game.Until([&] { return playX() != waiting; }, "the conveyor to bring Play in", 5);
+    game.Tap("Close");
+
+    // Tapped as soon as it is in view, as a player would.
+    const Collider& button = *play.Owner().GetComponentsInChildren<PanelItemElement>().at(0)->GetComponent<Collider>();
+    const auto place = [&button] {
+        return Vector2(App().Rendering().WorldCamera()->WorldToScreenPoint(button.GetBounds().Center)) /
+               App().ScreenSize();
+    };
+    game.Until([&] { return std::abs(place().x - 0.5f) < 0.3f; }, "Play in view", 5);
+    const Vector2 point = place();
+    ASSERT_GT(std::abs(point.x - 0.5f), 0.01f) << "Play is still on its way";
+    game.Down({point.x, 1 - point.y});
+    game.Up();
+    game.Wait(1);
+    EXPECT_EQ(GameStateName(), "Menu") << "a tap in mid-move starts nothing";
+
+    game.Tap("Play");
+    game.Until(&IsFightRunning, "the fight", 5);
 }
 
 TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutter) {

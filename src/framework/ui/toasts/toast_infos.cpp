@@ -22,6 +22,8 @@ void ToastsContainer::Describe(Fields<ToastsContainer>& fields) {
     fields.Add("noNetworkToast", &ToastsContainer::NoNetworkToast);
     fields.Add("noVideoAvailableToast", &ToastsContainer::NoVideoAvailableToast);
     fields.Add("noCurrencyToast", &ToastsContainer::NoCurrencyToast);
+    fields.Add("cantSaveToast", &ToastsContainer::CantSaveToast);
+    fields.Add("saveReplacedToast", &ToastsContainer::SaveReplacedToast);
 }
 
 }  // namespace knockabout

@@ -23,6 +23,7 @@ class TextualToastInfo final : public ToastInfoBase {
 public:
     static void Describe(Fields<TextualToastInfo>& fields);
 
+    /// A key of the texts table, or the text itself.
     std::string Text;
     float DelayToHide = 1;
     float HideDuration = 0.5f;
@@ -38,6 +39,8 @@ public:
     Ref<ToastInfoBase> NoNetworkToast;
     Ref<ToastInfoBase> NoVideoAvailableToast;
     Ref<ToastInfoBase> NoCurrencyToast;
+    Ref<ToastInfoBase> CantSaveToast;
+    Ref<ToastInfoBase> SaveReplacedToast;
 };
 
 }  // namespace knockabout

@@ -1,6 +1,8 @@
 #include "framework/ui/toasts/toast_manager.h"
 
+#include "engine/application.h"
 #include "engine/fields/fields.h"
+#include "engine/storage/save_store.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "framework/ui/toasts/toast_popup.h"
 
@@ -29,6 +31,18 @@ void ToastManager::ShowToast(const ToastInfoBase* info) {
     if (!info) return;
     for (const auto& implementation : _implementations) {
         if (implementation->TryShow(*info)) return;
+    }
+}
+
+void ToastManager::OnLateFrame() {
+    const SaveStore& saves = App().Saves();
+    if (!_hasToldCantSave && saves.IsFailing()) {
+        _hasToldCantSave = true;
+        ShowToast(_container->CantSaveToast);
+    }
+    if (!_hasToldReplaced && !saves.SetAside().empty()) {
+        _hasToldReplaced = true;
+        ShowToast(_container->SaveReplacedToast);
     }
 }
 

@@ -27,7 +27,8 @@ private:
     Ref<ToastPopup> _popup;
 };
 
-/// Shows short notices over the interface, each through the first back end that takes it.
+/// Shows short notices over the interface, each through the first back end that takes it. Tells the player, once
+/// each, that progress can't be saved and that a damaged save was replaced.
 class ToastManager final : public SceneSingleton<ToastManager> {
 public:
     static void Describe(Fields<ToastManager>& fields);
@@ -38,9 +39,13 @@ public:
     void ShowNoVideo() { ShowToast(_container->NoVideoAvailableToast); }
     void ShowNoCurrency() { ShowToast(_container->NoCurrencyToast); }
 
+    void OnLateFrame() override;
+
 private:
     Ref<ToastsContainer> _container;
     std::vector<Ref<ToastManagerImplementationBase>> _implementations;
+    bool _hasToldCantSave = false;
+    bool _hasToldReplaced = false;
 };
 
 }  // namespace knockabout

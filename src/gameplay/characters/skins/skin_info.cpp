@@ -5,6 +5,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/fields/fields.h"
 #include "engine/render/mesh_renderer.h"
+#include "gameplay/levels/finish/fatality_end_receiver.h"
 
 namespace knockabout {
 namespace {
@@ -57,7 +58,12 @@ void SetsRendererSkinInfo::Describe(Fields<SetsRendererSkinInfo>& fields) {
 }
 
 void FatalitySkinInfo::Describe(Fields<FatalitySkinInfo>& fields) {
-    fields.Add("timeline", &FatalitySkinInfo::Timeline);
+    fields.Add("timeline", &FatalitySkinInfo::Timeline).Required();
+}
+
+void FatalitySkinInfo::Validate() const {
+    if (!HasFatalityEnd(*Timeline))
+        RefuseField("timeline", "has no FatalityEndMarker, so the fatality would never end");
 }
 
 }  // namespace knockabout

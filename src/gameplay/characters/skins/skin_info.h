@@ -78,6 +78,7 @@ struct SetsRendererSkinInfo final : RendererSkinInfo {
 
 struct FatalitySkinInfo final : SkinInfo {
     static void Describe(Fields<FatalitySkinInfo>& fields);
+    void Validate() const;
 
     Ref<knockabout::Timeline> Timeline;
 };

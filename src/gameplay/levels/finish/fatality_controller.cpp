@@ -33,6 +33,10 @@ void FatalityController::Play(Callback callback) {
     _playable->Play();
 }
 
+void FatalityController::OnLateFrame() {
+    if (_callback && !_playable->IsPlaying()) FatalityEndReceiverOnOnFatalityEnd();
+}
+
 void FatalityController::RefreshCharacters() {
     for (const Ref<FatalityCharacter>& character : _characters) character->Initialize();
 }

@@ -17,12 +17,14 @@ public:
     static void Describe(Fields<FatalityController>& fields);
     void FillDefaults() override;
 
-    /// From the start, also when it is already playing. `callback` runs at the end marker.
+    /// From the start, also when it is already playing. `callback` runs at the end marker, or at the end.
     void Play(Callback callback);
     void RefreshCharacters();
     void SetTimeline(const Timeline* timeline);
 
     void OnCreate() override { RefreshCharacters(); }
+    /// A timeline that ends without its marker, or none at all, still ends the fatality.
+    void OnLateFrame() override;
 
 private:
     const Timeline* ChooseTimeline() const;

@@ -81,6 +81,7 @@ void FactoryPanel::Dispose() {
         Destroy(&item->Owner());
     }
     _currentItems.clear();
+    _isAwaitingPick = false;
     StopFillingText();
 }
 
@@ -96,23 +97,26 @@ void FactoryPanel::MoveToNextPanel() {
     _moveTweener = StartTween(this, _spawnRoot->Position().x, target, _goNextInfo.Duration,
                               [this](float x) { SetWorldX(*_spawnRoot, x); })
                        .SetEase(_goNextInfo.Curve)
-                       .OnComplete([this] { FinishMove(); });
+                       .OnComplete([this, arriving = _currentItems[_currentIndex]] { FinishMove(*arriving); });
 }
 
-void FactoryPanel::FinishMove() {
-    _currentItem = _currentItems[_currentIndex];
+void FactoryPanel::FinishMove(PanelItem& arrived) {
+    _currentItem = &arrived;
+    _isAwaitingPick = true;
     _currentItem->Activate();
     if (_isActive) SwitchClickableActivity(true);
 }
 
 void FactoryPanel::CompleteCurrentPanel() {
     SetPanelText("");
+    _isAwaitingPick = false;
     ++_currentIndex;
 }
 
 void FactoryPanel::SwitchPanelAvailable(bool isActive) {
     _isActive = isActive;
-    SwitchClickableActivity(isActive);
+    // Coming back from a shop in mid-move must not let a tap pick the row that is still on its way in.
+    SwitchClickableActivity(isActive && _isAwaitingPick);
 }
 
 void FactoryPanel::SwitchClickableActivity(bool isActive) {
@@ -151,6 +155,7 @@ void FactoryPanel::PanelItemOnPanelActivated(FactoryPanelItemSetupInfoBase& item
 }
 
 void FactoryPanel::PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& panelItemElement) {
+    _fittedItem = &panelItem;
     CompleteCurrentPanel();
     DisposeItem(panelItem);
     SwitchClickableActivity(false);
@@ -165,7 +170,8 @@ void FactoryPanel::PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& p
 }
 
 void FactoryPanel::FactoryOnAttach() {
-    _currentItem->Info().Attach();
+    // A row skipped meanwhile may already have made another row current.
+    _fittedItem->Info().Attach();
 }
 
 void FactoryPanel::DisposeItem(PanelItem& item) {

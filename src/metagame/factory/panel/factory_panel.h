@@ -51,11 +51,12 @@ public:
 
 private:
     float Step() const { return _distanceBetweenItemsPanels * _scrollDirection; }
-    void FinishMove();
+    void FinishMove(PanelItem& arrived);
     void PanelItemOnPanelActivated(FactoryPanelItemSetupInfoBase& itemInfo);
     void PanelItemOnSelected(PanelItem& panelItem, PanelItemElement& panelItemElement);
     void PanelItemOnPreSelect() { SwitchClickableActivity(false); }
-    void PanelItemOnFinishSelect() { SwitchClickableActivity(true); }
+    /// A video that was not watched leaves the row to be picked, but not in a shop.
+    void PanelItemOnFinishSelect() { SwitchClickableActivity(_isActive && _isAwaitingPick); }
     void FactoryOnAttach();
     void FactoryOnFinishAttach() { MoveToNextPanel(); }
     void DisposeItem(PanelItem& item);
@@ -75,10 +76,14 @@ private:
     FactoryPanelSetupInfo _info;
     std::vector<Ref<PanelItem>> _currentItems;
     Ref<PanelItem> _currentItem;
+    /// The row of the last pick, whose part the machine fits.
+    Ref<PanelItem> _fittedItem;
     int _currentIndex = 0;
     Tween _moveTweener;
     RoutineHandle _fillTextRoutine;
     bool _isActive = true;
+    /// From the end of the move that brought the current row in until its pick or skip: the only time taps count.
+    bool _isAwaitingPick = false;
 };
 
 }  // namespace knockabout

@@ -1,0 +1,245 @@
+#include "engine/storage/save_writer.h"
+
+#include <memory>
+#include <set>
+#include <utility>
+
+#include <pthread.h>
+
+#include "engine/core/log.h"
+
+namespace knockabout {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A full disk is asked again this often, not every frame.
+constexpr std::chrono::seconds RetryDelay{1};
+
+/// Every writer of the process, so that a forked child gets a thread of its own in each.
+struct Writers {
+    std::mutex Mutex;
+    std::set<SaveWriter*> All;
+};
+
+Writers& LiveWriters() {
+    static Writers* const writers = [] {
+        pthread_atfork(&SaveWriter::BeforeFork, &SaveWriter::AfterForkInParent, &SaveWriter::AfterForkInChild);
+        return new Writers;
+    }();
+    return *writers;
+}
+
+/// Older texts go under newer ones.
+void MergeUnder(SaveBatch& newer, SaveBatch&& older) {
+    for (auto& [path, texts] : older) {
+        SaveWriter::Texts& kept = newer[path];
+        for (auto& [key, text] : texts) kept.try_emplace(key, std::move(text));
+    }
+}
+
+}  // namespace
+
+SaveWriter::SaveWriter(fs::path first) : _first(std::move(first)), _thread(&SaveWriter::Run, this) {
+    SaveDatabase::RemoveStaleRecords(_first);
+    const std::scoped_lock writers(LiveWriters().Mutex);
+    LiveWriters().All.insert(this);
+}
+
+SaveWriter::~SaveWriter() {
+    Flush();
+    {
+        const std::scoped_lock writers(LiveWriters().Mutex);
+        LiveWriters().All.erase(this);
+    }
+    {
+        const std::scoped_lock queue(_queueMutex);
+        _isStopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+}
+
+void SaveWriter::BeforeFork() {
+    LiveWriters().Mutex.lock();
+    for (SaveWriter* writer : LiveWriters().All) {
+        writer->_diskMutex.lock();
+        writer->_queueMutex.lock();
+    }
+}
+
+void SaveWriter::AfterForkInParent() {
+    for (SaveWriter* writer : LiveWriters().All) {
+        writer->_queueMutex.unlock();
+        writer->_diskMutex.unlock();
+    }
+    LiveWriters().Mutex.unlock();
+}
+
+void SaveWriter::AfterForkInChild() {
+    for (SaveWriter* writer : LiveWriters().All) {
+        writer->_queueMutex.unlock();
+        writer->_diskMutex.unlock();
+        // The connection and the thread are the parent's: the first is left alone, the second is gone.
+        static_cast<void>(writer->_database.release());
+        writer->_flushes = 0;
+        std::construct_at(&writer->_thread, &SaveWriter::Run, writer);
+    }
+    LiveWriters().Mutex.unlock();
+}
+
+std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
+    Texts texts;
+    const auto keep = [&texts](std::string_view key, std::string_view text) { texts.emplace(key, text); };
+    std::error_code ignored;
+    const fs::file_status status = fs::status(path, ignored);
+    // What can't be looked at is tried all the same, and reported if it fails.
+    const bool isThere = status.type() != fs::file_type::not_found;
+    if (fs::status_known(status) && isThere && status.type() != fs::file_type::unknown &&
+        !fs::is_regular_file(status)) {
+        // Opening a pipe would wait for ever for someone to write into it.
+        _hasUnusableFile = true;
+        ReportTrouble(path, "it is not a regular file, so it is left alone");
+        return {};
+    }
+
+    const std::scoped_lock disk(_diskMutex);
+    try {
+        // A connection of its own, so that reading creates nothing.
+        if (isThere) SaveDatabase(path, SaveDatabase::Access::ReadWrite).ReadAll(keep);
+    } catch (const SaveError& failure) {
+        texts.clear();
+        try {
+            if (failure.IsDamage) {
+                const fs::path kept = SaveDatabase::SetAside(path);
+                Log::Warning("The save file {} is damaged. It is kept as {}, and a new one is started.", path.string(),
+                             kept.filename().string());
+                _setAside.push_back(kept);
+            } else {
+                ReportTrouble(path, failure.what());
+                SaveDatabase(path, SaveDatabase::Access::ReadOnly).ReadAll(keep);
+            }
+        } catch (const SaveError& stuck) {
+            _hasUnusableFile = true;
+            ReportTrouble(path, stuck.what());
+            return {};
+        }
+    }
+
+    std::unique_lock queue(_queueMutex);
+    for (const SaveBatch* later : {&_pending, &_staged}) {
+        if (const auto found = later->find(path); found != later->end()) {
+            for (const auto& [key, text] : found->second) texts.insert_or_assign(key, text);
+        }
+    }
+    Poll(queue);
+    return texts;
+}
+
+void SaveWriter::Stage(const fs::path& path, std::string key, std::string text) {
+    _staged[path].insert_or_assign(std::move(key), std::move(text));
+}
+
+void SaveWriter::Commit() {
+    std::unique_lock queue(_queueMutex);
+    if (!_staged.empty()) {
+        MergeUnder(_staged, std::move(_pending));
+        _pending = std::exchange(_staged, {});
+        _wake.notify_one();
+    }
+    Poll(queue);
+}
+
+void SaveWriter::Flush() {
+    Commit();
+    std::unique_lock queue(_queueMutex);
+    const std::int64_t before = _attempts;
+    ++_flushes;
+    _wake.notify_one();
+    _done.wait(queue, [&] { return (_pending.empty() && !_isWriting) || _lastFailedAttempt > before; });
+    --_flushes;
+    Poll(queue);
+}
+
+void SaveWriter::Delete(const fs::path& path) {
+    _staged.erase(path);
+    const std::scoped_lock disk(_diskMutex);
+    {
+        const std::scoped_lock queue(_queueMutex);
+        _pending.erase(path);
+    }
+    _database.reset();
+    try {
+        SaveDatabase::Delete(path);
+    } catch (const SaveError& failure) {
+        ReportTrouble(path, failure.what());
+    }
+}
+
+void SaveWriter::ReportTrouble(const fs::path& path, std::string_view reason) {
+    if (std::exchange(_hasReported, true)) return;
+    Log::Warning("Can't save to {} ({}). The game goes on, but new progress may not be kept.", path.string(), reason);
+}
+
+void SaveWriter::Run() {
+    std::unique_lock queue(_queueMutex);
+    for (;;) {
+        const auto isDue = [&] {
+            return _isStopping || (!_pending.empty() && (_flushes > 0 || Clock::now() >= _retryAt));
+        };
+        if (_pending.empty() || _flushes > 0) {
+            _wake.wait(queue, isDue);
+        } else {
+            _wake.wait_until(queue, _retryAt, isDue);
+        }
+        if (_isStopping) return;
+        if (!isDue()) continue;
+
+        // The disk first, so that a deletion comes wholly before this write or wholly after it.
+        queue.unlock();
+        const std::scoped_lock disk(_diskMutex);
+        queue.lock();
+        if (_pending.empty()) continue;
+        SaveBatch batch = std::exchange(_pending, {});
+        const std::int64_t attempt = ++_attempts;
+        _isWriting = true;
+        queue.unlock();
+
+        std::optional<std::string> refusal = WriteNow(batch);
+
+        queue.lock();
+        _isWriting = false;
+        if (refusal) {
+            _failure.emplace(batch.begin()->first, std::move(*refusal));
+            MergeUnder(_pending, std::move(batch));
+            _lastFailedAttempt = attempt;
+            _retryAt = Clock::now() + RetryDelay;
+        } else {
+            _failure.reset();
+        }
+        _done.notify_all();
+    }
+}
+
+std::optional<std::string> SaveWriter::WriteNow(const SaveBatch& batch) {
+    try {
+        Database().Write(batch);
+        return {};
+    } catch (const SaveError& failure) {
+        // Opened afresh for the next try, as the disk may have changed under it.
+        _database.reset();
+        return failure.what();
+    }
+}
+
+SaveDatabase& SaveWriter::Database() {
+    if (!_database) _database = std::make_unique<SaveDatabase>(_first, SaveDatabase::Access::ReadWrite);
+    return *_database;
+}
+
+void SaveWriter::Poll(std::unique_lock<std::mutex>&) {
+    if (_failure) ReportTrouble(_failure->first, _failure->second);
+    _isFailing = _hasUnusableFile || _failure.has_value();
+}
+
+}  // namespace knockabout
