@@ -24,7 +24,7 @@ constexpr LongRun LongRuns[] = {
     {"balance", "How often each level is won, and with which hands", &SoakBalance},
     {"levels", "Hundreds of levels in a row leave nothing behind", &SoakLevels},
     {"monkeys", "Random touches for hours break nothing, and the same seed plays the same", &SoakMonkeys},
-    {"kills", "A game killed at any moment starts again with its wins and skins", &SoakKills},
+    {"kills", "A player's action, killed at each of its writes, is saved whole or not at all", &SoakKills},
     {"damage", "Damaged saves and content are refused or survived, never a crash", &SoakDamage},
 };
 

@@ -4,9 +4,10 @@
 
 namespace knockabout {
 
-/// The game's director: after a level it also brings up the win or the lose screen.
+/// The game's director: it also pays for a win, and after a level brings up the win or the lose screen.
 class LevelsManager final : public CommonLevelsManager {
 private:
+    void CurrentLevelOnOnLevelDecided(const CommonLevelFinishInfo& info) override;
     void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) override;
 };
 

@@ -54,10 +54,16 @@ void CommonLevel::StartLevel() {
     _timeStart = App().Time().Now();
 }
 
-void CommonLevel::FinishLevel(bool isWin) {
-    if (_currentState == CommonLevelState::Finished) return;
+void CommonLevel::DecideLevel(bool isWin) {
+    if (std::exchange(_isDecided, true)) return;
     FinishInfo().IsWin = isWin;
     _defaultProgress = isWin ? 1 : 0;
+    OnLevelDecided.Raise(FinishInfo());
+}
+
+void CommonLevel::FinishLevel(bool isWin) {
+    if (_currentState == CommonLevelState::Finished) return;
+    DecideLevel(isWin);
     OnLevelFinished.Raise(FinishInfo());
     SetCurrentState(CommonLevelState::Finished);
 }

@@ -41,6 +41,8 @@ public:
 
     Event<CommonLevelState> OnLevelStateChanged;
     Event<> OnLevelDisposed;
+    /// Raised once, in the frame that the result is known. A fatality or a slow ending may follow before the finish.
+    Event<const CommonLevelFinishInfo&> OnLevelDecided;
     /// Raised once, just before the state becomes `Finished`.
     Event<const CommonLevelFinishInfo&> OnLevelFinished;
 
@@ -70,6 +72,10 @@ public:
     void Initialize() override;
     void Dispose() override;
     virtual void StartLevel();
+    /// Settles the result at once; the first call counts.
+    void DecideLevel(bool isWin);
+    bool IsLevelDecided() const { return _isDecided; }
+    /// Decides the level first when nothing has.
     virtual void FinishLevel(bool isWin);
 
     /// Places the child templates, the first time only.
@@ -98,6 +104,7 @@ private:
     std::vector<std::shared_ptr<CommonChildTemplateInfo>> _commonChildTemplateInfos;
 
     bool _isTemplatesLoaded = false;
+    bool _isDecided = false;
     float _defaultProgress = 0;
     std::optional<CommonLevelFinishInfo> _finishInfo;
     CommonLevelState _currentState = CommonLevelState::None;

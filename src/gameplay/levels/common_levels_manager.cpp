@@ -101,6 +101,7 @@ void CommonLevelsManager::CreateNewLevel(const CommonCreateLevelInfo& createLeve
 
     const CommonLevel* levelTemplate = _currentLevelInfo->LevelTemplate();
     _currentLevel = &Instantiate(*levelTemplate);
+    _currentLevel->OnLevelDecided.Add(this, &CommonLevelsManager::CurrentLevelOnOnLevelDecided);
     _currentLevel->OnLevelFinished.Add(this, &CommonLevelsManager::CurrentLevelOnOnLevelFinished);
     if (HasFlag(createLevelInfo.Config, CommonLevelCreateConfig::InitializeLevel)) _currentLevel->Initialize();
 
@@ -110,10 +111,11 @@ void CommonLevelsManager::CreateNewLevel(const CommonCreateLevelInfo& createLeve
 
 void CommonLevelsManager::DisposeCurrentLevel() {
     _currentLevel->Dispose();
+    _currentLevel->OnLevelDecided.Remove(this, &CommonLevelsManager::CurrentLevelOnOnLevelDecided);
     _currentLevel->OnLevelFinished.Remove(this, &CommonLevelsManager::CurrentLevelOnOnLevelFinished);
 }
 
-void CommonLevelsManager::CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info) {
+void CommonLevelsManager::CurrentLevelOnOnLevelDecided(const CommonLevelFinishInfo& info) {
     StatisticsManager& statistics = StatisticsManager::Instance();
     statistics.SetLastStartedLevelInfo(LastCommonLevelSavedProgressInfo::Empty);
 

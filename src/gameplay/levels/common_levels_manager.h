@@ -51,7 +51,9 @@ public:
 protected:
     virtual void CreateNewLevel(const CommonCreateLevelInfo& createLevelInfo);
     virtual void DisposeCurrentLevel();
-    virtual void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& info);
+    /// Saves the result, reports it and, on a win, moves the progress on, all in the frame of the decision.
+    virtual void CurrentLevelOnOnLevelDecided(const CommonLevelFinishInfo& info);
+    virtual void CurrentLevelOnOnLevelFinished(const CommonLevelFinishInfo& /*info*/) {}
     virtual void EditStartEventData(AnalyticsParameters& /*data*/) {}
     virtual void EditFinishEventData(AnalyticsParameters& /*data*/) {}
 

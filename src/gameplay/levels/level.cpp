@@ -149,6 +149,8 @@ void Level::CharacterBaseOnOnKilled(CharacterBase& killed) {
         if (character != &killed) character->Celebrate();
     }
     const bool isWin = &killed != &_playerImplementation->Character();
+    // Saved now: the ending and the fatality only show a result that nothing can take back.
+    DecideLevel(isWin);
     _levelFinishController->TryFinishLevel(isWin, [this, isWin] { FinishLevel(isWin); });
 }
 

@@ -4,6 +4,9 @@
 #include "gameplay/levels/finish/level_finish_controller.h"
 #include "gameplay/levels/level.h"
 #include "metagame/rewards/progress_skin/progress_skin_ui_controller.h"
+#include "metagame/rewards/reward_so.h"
+#include "metagame/rewards/win/win_screen_reward_controller.h"
+#include "metagame/skins/skin_handlers.h"
 #include "services/rate/rate_manager.h"
 
 namespace knockabout {
@@ -12,6 +15,19 @@ void FinishWinScreen::Describe(Fields<FinishWinScreen>& fields) {
     fields.Inherit<FinishScreenBase>();
     fields.Add("fatalitySwitcher", &FinishWinScreen::_fatalitySwitcher);
     fields.Add("progressSkinUiController", &FinishWinScreen::_progressSkinUiController).Required();
+    fields.Add("winRewardController", &FinishWinScreen::_winRewardController).Required();
+}
+
+void FinishWinScreen::PayForWin() {
+    _prize = dynamic_cast<ISkinReward*>(SetsSkinResourceHandler::Instance().GetProgressSkin());
+    _winRewardController->ClaimReward();
+    _progressSkinUiController->AddWinProgress(_prize);
+}
+
+FinishWinScreenInfo FinishWinScreen::PaidWinInfo() const {
+    FinishWinScreenInfo info;
+    info.Reward = _prize;
+    return info;
 }
 
 void FinishWinScreen::Show() {

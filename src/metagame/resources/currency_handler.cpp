@@ -36,13 +36,17 @@ bool Wallet::TrySpend(int amount) {
 }
 
 void Wallet::CollectWithoutUpdateBalance(RewardSO& reward) {
+    const int before = _balance;
     _canRefreshBalance = false;
     reward.Collect();
     _canRefreshBalance = true;
+    _unshown += _balance - before;
 }
 
-void Wallet::RefreshBalance(int oldBalance) const {
-    if (_canRefreshBalance) UpdateBalance.Raise({_balance, oldBalance});
+void Wallet::RefreshBalance(int oldBalance) {
+    if (!_canRefreshBalance) return;
+    _unshown = 0;
+    UpdateBalance.Raise({_balance, oldBalance});
 }
 
 void Wallet::Load() {

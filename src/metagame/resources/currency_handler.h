@@ -6,6 +6,7 @@
 #include "engine/content/asset.h"
 #include "engine/core/event.h"
 #include "metagame/resources/resource_handler.h"
+#include "metagame/resources/saturate.h"
 
 namespace knockabout {
 
@@ -45,6 +46,8 @@ public:
 
     const CurrencyDataSO* CurrencyData() const { return _currencyData; }
     int Balance() const { return _balance; }
+    /// What the counters show: a payment made by `CollectWithoutUpdateBalance` joins it at the next `RefreshBalance`.
+    int ShownBalance() const { return Saturate(static_cast<long long>(_balance) - _unshown); }
     bool IsEnoughCurrency(int needAmount) const { return _balance >= needAmount; }
 
     void AddResource(int addValue) override;
@@ -54,8 +57,8 @@ public:
 
     /// Pays and saves without telling the counters, for an animation that calls `RefreshBalance` when it gets there.
     void CollectWithoutUpdateBalance(RewardSO& reward);
-    void RefreshBalance() const { RefreshBalance(_balance); }
-    void RefreshBalance(int oldBalance) const;
+    void RefreshBalance() { RefreshBalance(_balance); }
+    void RefreshBalance(int oldBalance);
 
 protected:
     virtual std::string SaveKey() const = 0;
@@ -67,6 +70,7 @@ private:
     Ref<CurrencyDataSO> _currencyData;
     int _balance = 0;
     bool _canRefreshBalance = true;
+    long long _unshown = 0;
 };
 
 template <class T>

@@ -170,6 +170,18 @@ TEST_F(GameFlow, TheMeterDecidesTheFatalityButNotTheWin) {
     EXPECT_EQ(CompletedLevels(), 3);
 }
 
+TEST_F(GameFlow, AGameEndedDuringTheFatalityKeepsItsWin) {
+    ChooseBoss(game);
+    EnterFight();
+    Health(CharacterTeam::Enemy).ForceKill();
+    game.Until("targets", "Stop", 10);
+    game.Pause();
+    game.KillAndRestart();
+    EXPECT_EQ(CompletedLevels(), 1);
+    EXPECT_GT(Coins(), 0);
+    EXPECT_THAT(LevelReports(), ElementsAre("level_start 1", "level_finish 1 win"));
+}
+
 TEST_F(GameFlow, ALostBossFightHasNoMeterAndTheChosenLevelIsForgotten) {
     const std::string saved = LevelName();
     ChooseBoss(game);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <utility>
+
 #include "engine/time/game_time.h"
 #include "engine/ui/image.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -60,24 +62,30 @@ struct WinScreen : PlaytestFixture {
         return GameManager::Instance().GetWinRewardSettings().Reward().RewardValue;
     }
 
-    void WinAtOnce() {
-        Player(game).EnterFight();
+    static void KillTheEnemy() {
         CommonLevelsManager::Instance()
             .GetCurrentLevel<Level>()
             ->GetCharacter(CharacterTeam::Enemy)
             ->GetHealthComponent()
             .ForceKill();
+    }
+
+    void WinAtOnce() {
+        Player(game).EnterFight();
+        KillTheEnemy();
         Player(game).ReachFinishScreen();
     }
 };
 
 TEST_F(WinScreen, FourWinsEarnCoinsAndAnOutfitThatIsStillWornAfterARestart) {
     int earned = 0;
+    const char* shown = "0%";
     for (const char* percent : {"25%", "50%", "75%", "100%"}) {
         const int pay = WinByTouch();
         game.Wait(0.1f);
         EXPECT_EQ(Coins(), earned + pay) << "paid at once";
         EXPECT_THAT(TextsIn("Coins"), ElementsAre(std::to_string(earned))) << "but not yet shown";
+        EXPECT_THAT(TextsIn("Percent"), ElementsAre(std::exchange(shown, percent))) << "nor filled";
         earned += pay;
         game.Wait(1.5f);
         EXPECT_THAT(TextsIn("Pay"), ElementsAre(fmt::format("+{}", pay)));
@@ -97,6 +105,24 @@ TEST_F(WinScreen, FourWinsEarnCoinsAndAnOutfitThatIsStillWornAfterARestart) {
     EXPECT_EQ(Coins(), earned);
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Used);
     EXPECT_NE(SetsSkinResourceHandler::Instance().GetProgressSkin()->Id(), "ninja");
+}
+
+TEST_F(WinScreen, AWinIsSavedWholeInTheFrameOfTheKillAndPaidOnce) {
+    Player(game).EnterFight();
+    const std::string prize = SetsSkinResourceHandler::Instance().GetProgressSkin()->Id();
+    KillTheEnemy();
+    const int pay = GameManager::Instance().GetWinRewardSettings().Reward().RewardValue;
+    game.Step();
+    game.KillAndRestart();
+    EXPECT_EQ(CompletedLevels(), 1);
+    EXPECT_EQ(Coins(), pay);
+    EXPECT_EQ(Progress(prize), 25);
+
+    // The next win pays for itself only.
+    WinAtOnce();
+    game.Wait(3);
+    EXPECT_EQ(Coins(), pay + GameManager::Instance().GetWinRewardSettings().Reward().RewardValue);
+    EXPECT_EQ(Progress(prize), 50);
 }
 
 TEST_F(WinScreen, AQuickPlayerIsInTheNextFightWithinTenSeconds) {

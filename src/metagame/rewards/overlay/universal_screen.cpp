@@ -97,11 +97,11 @@ void CommonUniversalScreen::SwitchPanelActivity(std::string_view type, bool isAc
 }
 
 void CommonUniversalScreen::RefreshMainCurrencyCount(bool isAnimate) {
-    RefreshCount(RewardTypes::CurrencyMain, MainMoneyHandler::Instance().Balance(), isAnimate);
+    RefreshCount(RewardTypes::CurrencyMain, MainMoneyHandler::Instance().ShownBalance(), isAnimate);
 }
 
 void CommonUniversalScreen::RefreshKeysCurrencyCount(bool isAnimate) {
-    RefreshKeysCount(KeysCurrencyHandler::Instance().Balance(), isAnimate);
+    RefreshKeysCount(KeysCurrencyHandler::Instance().ShownBalance(), isAnimate);
 }
 
 void CommonUniversalScreen::RefreshKeysCount(int newCount, bool isAnimate) {

@@ -70,18 +70,21 @@ int ProgressSkinUiController::RequiredProgress() const {
     return _reward->GetSkinInfo(SkinGetType::PercentProgress).Value;
 }
 
-float ProgressSkinUiController::SavedFill() const {
-    return Clamp01(static_cast<float>(SavedProgress()) / static_cast<float>(RequiredProgress()));
+float ProgressSkinUiController::FillOf(int progress) const {
+    return Clamp01(static_cast<float>(progress) / static_cast<float>(RequiredProgress()));
 }
 
 bool ProgressSkinUiController::IsNextFillIsFinal() {
-    return _reward && SavedProgress() >= RequiredProgress() - CurrentSkinScreenSetting().ProgressForAdd;
+    return _reward && ShownProgress() >= RequiredProgress() - CurrentSkinScreenSetting().ProgressForAdd;
 }
 
 void ProgressSkinUiController::Initialize(const ScreenBaseShowInfo& info) {
     const auto* skinInfo = info.As<IUiProgressSkinInfo>();
     if (!skinInfo) return;
     _reward = skinInfo->Reward;
+    const bool isPaid = _reward && _reward.Get() == _paidReward.Get();
+    _unshownProgress = isPaid ? _paidProgress : 0;
+    _paidReward = nullptr;
     _emptyRewardSwitcher.SwitchFullActivity(false);
     _emptyRewardSwitcher.SwitchActivity(!_reward);
 }
@@ -110,12 +113,13 @@ void ProgressSkinUiController::Hide() {
     if (_isCompleted && !_progressSkinScreen) SkipReward();
     StopAll();
     _reward = nullptr;
+    _unshownProgress = 0;
 }
 
 void ProgressSkinUiController::Refresh() {
-    SetFillAmount(SavedFill());
-    SetText(std::clamp(SavedProgress(), 0, RequiredProgress()));
-    _isCompleted = _reward->IsProgressCompleted(SkinGetType::PercentProgress);
+    SetFillAmount(FillOf(ShownProgress()));
+    SetText(std::clamp(ShownProgress(), 0, RequiredProgress()));
+    _isCompleted = ShownProgress() >= RequiredProgress();
     _isCollected = true;
     _completedProgressSwitcher.SwitchActivity(_isCompleted);
     if (_completedProgressSwitchableUiElement) _completedProgressSwitchableUiElement->SwitchActivity(_isCompleted);
@@ -137,9 +141,19 @@ void ProgressSkinUiController::AddProgress() {
         _targetFillAmount = 0;
         return;
     }
-    _reward->Collect({CurrentSkinScreenSetting().ProgressForAdd, SkinGetType::PercentProgress, "percent_progress"},
-                     false);
+    if (std::exchange(_unshownProgress, 0) == 0) CollectStep(*_reward);
     RefreshWithAnimation();
+}
+
+void ProgressSkinUiController::AddWinProgress(ISkinReward* reward) {
+    _paidReward = reward;
+    _paidProgress = reward ? CurrentSkinScreenSetting().ProgressForAdd : 0;
+    if (reward) CollectStep(*reward);
+}
+
+void ProgressSkinUiController::CollectStep(ISkinReward& reward) {
+    reward.Collect({CurrentSkinScreenSetting().ProgressForAdd, SkinGetType::PercentProgress, "percent_progress"},
+                   false);
 }
 
 void ProgressSkinUiController::StopAll() {
@@ -149,7 +163,7 @@ void ProgressSkinUiController::StopAll() {
 
 void ProgressSkinUiController::RefreshWithAnimation() {
     StopAll();
-    _targetFillAmount = SavedFill();
+    _targetFillAmount = FillOf(ShownProgress());
     const float duration = Approximately(_progressImage->FillAmount(), _targetFillAmount) ? 0 : _animationFillTime;
     _delayFillRoutine = DelayManager::Instance().ExecuteInTimeUnscaled(this, _animationDelayToFill,
                                                                        [this, duration] { StartFill(duration); });

@@ -62,8 +62,11 @@ public:
 
     /// Offers the skin in the popup. `callback` only runs when there is no popup to offer it in.
     virtual void ShowProgress(Callback callback);
-    /// Saves one more step at once, and then fills the bar to it.
+    /// Saves one more step at once, and then fills the bar to it. The first call after `AddWinProgress` only fills.
     virtual void AddProgress();
+    /// Saves a win's step of `reward` in the frame that the win is decided. The next show with that skin starts the
+    /// bar below it, and its `AddProgress` fills the bar without saving the step a second time.
+    void AddWinProgress(ISkinReward* reward);
     virtual void InvokeCompleteEvent();
     virtual void InvokeShowEvent();
     virtual void Refresh();
@@ -84,9 +87,12 @@ public:
 
 private:
     int SavedProgress() const;
+    /// The saved progress less the step that the bar has still to show.
+    int ShownProgress() const { return SavedProgress() - _unshownProgress; }
     int RequiredProgress() const;
-    float SavedFill() const;
+    float FillOf(int progress) const;
     void StartFill(float duration);
+    void CollectStep(ISkinReward& reward);
     void OfferVideo(const std::string& placement, Callback onWatched);
 
     Ref<Image> _progressImage;
@@ -109,6 +115,10 @@ private:
     std::vector<ProgressSkinInfo> _infos;
 
     Ref<ISkinReward> _reward;
+    // A win's step that is saved, and waits for the bar.
+    Ref<ISkinReward> _paidReward;
+    int _paidProgress = 0;
+    int _unshownProgress = 0;
     Ref<ProgressSkinSettings> _currentSkinSettings;
     bool _isCompleted = false;
     bool _isCollected = false;

@@ -7,7 +7,6 @@
 #include "engine/time/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "framework/core/time/delay_manager.h"
 #include "framework/ui/elements/screen_control_element_base.h"
 #include "gameplay/flow/game_manager.h"
 #include "metagame/rewards/currency_reward_so.h"
@@ -29,17 +28,19 @@ void WinScreenRewardController::Show() {
     _rewardControlElement->OnShown.Add(this, &WinScreenRewardController::RewardControlElementOnOnShown);
     _currencyReward = GameManager::Instance().GetGameSettings().WinReward;
     _rewardInfo = GameManager::Instance().GetWinRewardSettings().Reward();
-    DelayManager::Instance().ExecuteInOneFrame(this, [this] { ClaimReward(); });
     _markImage->SetSprite(_rewardInfo.Sprite);
 }
 
 void WinScreenRewardController::Hide() {
     _rewardControlElement->OnShown.RemoveAll(this);
+    // Left before the count-up: the counters must not go on without the coins.
+    if (std::exchange(_shouldUseAnimation, false) && _currencyReward) _currencyReward->Handler().RefreshBalance();
 }
 
 void WinScreenRewardController::ClaimReward() {
-    _currencyReward->SetAmount(_rewardInfo.RewardValue);
-    _currencyReward->Handler().CollectWithoutUpdateBalance(*_currencyReward);
+    MainCurrencyRewardSO& reward = *GameManager::Instance().GetGameSettings().WinReward;
+    reward.SetAmount(GameManager::Instance().GetWinRewardSettings().Reward().RewardValue);
+    reward.Handler().CollectWithoutUpdateBalance(reward);
 }
 
 void WinScreenRewardController::SetCurrencyText(int amount) {

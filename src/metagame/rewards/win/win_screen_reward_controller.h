@@ -12,7 +12,7 @@ class Image;
 class ScreenControlElementBase;
 class Text;
 
-/// Pays for a win. The coins are saved a frame after the screen shows, but the counters only learn of them when the
+/// Pays for a win. The coins are saved when the fight is decided, but the counters only learn of them when the
 /// reward's element appears and counts them up.
 class WinScreenRewardController final : public Component, public IScreenComponent {
 public:
@@ -21,6 +21,7 @@ public:
     void Show() override;
     void Hide() override;
 
+    /// Pays the last finished level's coins at once, without telling the counters.
     void ClaimReward();
     void SetCurrencyText(int amount);
     void RewardControlElementOnOnShown(ScreenControlElementBase& element);
