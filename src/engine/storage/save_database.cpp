@@ -216,6 +216,7 @@ fs::path SaveDatabase::SetAside(const fs::path& path) {
 
 void SaveDatabase::Delete(const fs::path& path) {
     std::vector<fs::path> files;
+    files.reserve(Suffixes.size());
     for (const char* suffix : Suffixes) files.emplace_back(path.string() + suffix);
     // A write across files that was cut short leaves a record named after the first file.
     std::error_code ignored;
@@ -230,11 +231,11 @@ void SaveDatabase::Delete(const fs::path& path) {
     }
 }
 
-void SaveDatabase::RemoveStaleRecords(const fs::path& path) {
+void SaveDatabase::RemoveStaleRecords(const fs::path& first) {
     std::error_code ignored;
-    const std::string prefix = path.filename().string() + "-mj";
+    const std::string prefix = first.filename().string() + "-mj";
     std::vector<fs::path> records;
-    for (const fs::directory_entry& entry : fs::directory_iterator(path.parent_path(), ignored)) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(first.parent_path(), ignored)) {
         if (entry.path().filename().string().starts_with(prefix)) records.push_back(entry.path());
     }
     for (const fs::path& record : records) {

@@ -81,7 +81,7 @@ void SaveWriter::AfterForkInChild() {
         writer->_queueMutex.unlock();
         writer->_diskMutex.unlock();
         // The connection and the thread are the parent's: the first is left alone, the second is gone.
-        static_cast<void>(writer->_database.release());
+        [[maybe_unused]] const SaveDatabase* parents = writer->_database.release();
         writer->_flushes = 0;
         std::construct_at(&writer->_thread, &SaveWriter::Run, writer);
     }
