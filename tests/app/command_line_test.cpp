@@ -3,10 +3,10 @@
 #include <fstream>
 #include <tuple>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/build_info.h"
-
 #include "support/child_process.h"
 #include "support/temporary_folder.h"
 
