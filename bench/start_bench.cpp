@@ -31,6 +31,7 @@ std::optional<Run> TimeProgram(const std::string& name, std::vector<std::string>
     const std::string program = BuiltProgram(name);
     arguments.insert(arguments.begin(), program);
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
