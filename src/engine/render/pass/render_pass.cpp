@@ -89,7 +89,8 @@ void RenderPass::DrawSpriteBatch(const Sprite* sprite, bool isAdditive) {
 
 void RenderPass::DrawOverlayBatch() {
     if (_batch.Indices.empty()) return;
-    // The same kind of surface as an unlit material, so that there is nothing more to compile.
+    // The same program as an unlit material. Without the depth test a software driver still compiles it once more, at
+    // the first marks drawn, which only a developer asks for.
     Blank().Bind();
     SetState(false, Faces::Both);
     glDisable(GL_DEPTH_TEST);
