@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     }
     try {
         Display display({.Size = {540, 960}, .IsOffscreen = true});
+        display.MakeCurrent();
         glClearColor(0.2f, 0.4f, 0.8f, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         WritePng(display.ReadPixels(), argv[1]);

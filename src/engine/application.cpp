@@ -149,6 +149,7 @@ void Application::RunFrame(float realDelta, Display* display) {
 }
 
 void Application::Draw(Display& display) {
+    display.MakeCurrent();
     SetScreenSize(display.Size());
     Ui().UpdateLayout();
     Rendering().Draw();

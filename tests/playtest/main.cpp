@@ -1,6 +1,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <regex>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -61,9 +63,13 @@ int main(int argc, char** argv) {
         Log::Error("Cannot read {}", scriptFile);
         return BadInputStatus;
     }
+    // A script that takes shots starts as the game does, with the window opening while the game starts.
+    std::stringstream whole;
+    if (scriptFile != "-") whole << file.rdbuf();
+    options.OpensDisplayAtStart = std::regex_search(whole.str(), std::regex("(^|\n) *shot "));
     try {
         Playtest game(options);
-        const int status = RunScript(scriptFile == "-" ? std::cin : file, game);
+        const int status = RunScript(scriptFile == "-" ? std::cin : whole, game);
         App().Quit();
         return status;
     } catch (const ContentError& error) {

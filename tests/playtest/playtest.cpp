@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/start_up.h"
+#include "engine/content/asset_library.h"
 #include "engine/device/device.h"
 #include "engine/input/input_state.h"
 #include "engine/render/display.h"
@@ -147,6 +148,10 @@ void Playtest::Boot() {
     _application = std::make_unique<Application>(setup);
     if (!_options.HasNetwork) App().GetDevice().SetReachability(NetworkReachability::NotReachable);
     App().GetDevice().SetLanguage(LanguageFromCode(_options.Language));
+    if (_options.OpensDisplayAtStart) {
+        App().Assets().ParseAhead();
+        GetDisplay();
+    }
     StartGame(_options);
     Step();
 }

@@ -28,6 +28,8 @@ struct PlaytestOptions : Options {
     bool HasNetwork = true;
     /// The device's language, as a two-letter code.
     std::string Language = "en";
+    /// Opens the display as the game opens its window, while it starts, instead of at the first drawn frame.
+    bool OpensDisplayAtStart = false;
 };
 
 /// The real game on the real assets with a virtual clock, played only through touches and typing. It starts booted,

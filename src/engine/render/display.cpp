@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -45,7 +46,7 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
     if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen) {
+Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen), _options(options) {
 #ifdef __SANITIZE_ADDRESS__
     // The graphics driver never frees some of what it allocates as it starts.
     const __lsan::ScopedDisabler driverStartUp;
@@ -60,10 +61,11 @@ Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscre
     if (IsUnseen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
 
     if (!TryOpen(options, 4) && !TryOpen(options, 0)) GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
-    gl::ForgetObjects();
+    StartMakingContext();
 }
 
 Display::~Display() {
+    if (_makingContext.valid()) _context = _makingContext.get().Context;
     gl::ForgetObjects();
     SDL_GL_DeleteContext(_context);
     SDL_DestroyWindow(_window);
@@ -82,10 +84,39 @@ bool Display::TryOpen(const DisplayOptions& options, int samples) {
     const glm::ivec2 size = _isOffscreen ? options.Size : FitToDesktop(options.Size);
     _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | (_isOffscreen ? 0 : SDL_WINDOW_RESIZABLE));
-    if (!_window) return false;
-    _context = SDL_GL_CreateContext(_window);
-    if (!_context) SDL_DestroyWindow(_window);
-    return _context != nullptr;
+    return _window != nullptr;
+}
+
+void Display::StartMakingContext() {
+    _makingContext = std::async(std::launch::async, [window = _window]() -> MadeContext {
+#ifdef __SANITIZE_ADDRESS__
+        const __lsan::ScopedDisabler driverStartUp;
+#endif
+        SDL_GLContext context = SDL_GL_CreateContext(window);
+        if (!context) return {nullptr, SDL_GetError()};
+        SDL_GL_MakeCurrent(window, nullptr);
+        return {context, {}};
+    });
+}
+
+void Display::MakeCurrent() {
+    if (!_makingContext.valid()) return;
+    auto [context, failure] = _makingContext.get();
+    _context = context;
+    // Multisampling is chosen as the window opens, so doing without it takes another window.
+    int samples = 0;
+    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
+    if (!_context && samples > 0) {
+        SDL_DestroyWindow(std::exchange(_window, nullptr));
+        if (TryOpen(_options, 0)) _context = SDL_GL_CreateContext(_window);
+        if (!_context) failure = SDL_GetError();
+    }
+    if (!_context) {
+        SDL_DestroyWindow(std::exchange(_window, nullptr));
+        GiveUp("cannot draw with OpenGL ES 3.0", failure);
+    }
+    SDL_GL_MakeCurrent(_window, _context);
+    gl::ForgetObjects();
 }
 
 glm::ivec2 Display::Size() const {
@@ -101,10 +132,12 @@ int Display::RefreshRate() const {
 }
 
 bool Display::SetVerticalSync(bool isOn) {
+    MakeCurrent();
     return SDL_GL_SetSwapInterval(isOn ? 1 : 0) == 0;
 }
 
 void Display::Present() {
+    MakeCurrent();
     if (_isOffscreen) {
         Resolve();
         glFinish();
@@ -133,6 +166,7 @@ void Display::Resolve() {
 }
 
 Bitmap Display::ReadPixels() {
+    MakeCurrent();
     Resolve();
     Bitmap bitmap{Size()};
     const int width = bitmap.Size.x;

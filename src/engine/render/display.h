@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -24,13 +25,20 @@ struct DisplayOptions {
 void ShowErrorBox(const std::string& title, const std::string& message);
 
 /// The window and its OpenGL ES 3 context, multisampled where the driver can. One at a time.
+///
+/// The window opens at once. A driver takes tens of milliseconds more to make the context, so that is made on
+/// another thread while the game goes on starting; whatever draws calls `MakeCurrent` first.
 class Display {
 public:
-    /// Throws std::runtime_error, with one line for the player, when there is no window or no context to be had.
+    /// Throws std::runtime_error, with one line for the player, when there is no window to be had.
     explicit Display(const DisplayOptions& options);
     ~Display();
     Display(const Display&) = delete;
     Display& operator=(const Display&) = delete;
+
+    /// Waits for the context and makes it the current one of this thread. Throws std::runtime_error, with one line
+    /// for the player, when there is no context to be had.
+    void MakeCurrent();
 
     /// In pixels, never less than one either way.
     glm::ivec2 Size() const;
@@ -46,13 +54,21 @@ public:
 
 private:
     bool TryOpen(const DisplayOptions& options, int samples);
+    /// Makes the context of `_window`, on another thread, and leaves it current on none.
+    void StartMakingContext();
     /// Blends each pixel's samples into `_resolved`, as showing a window does. Reading the display directly can give
     /// just one sample of each.
     void Resolve();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
+    struct MadeContext {
+        void* Context;
+        std::string Failure;
+    };
+    std::future<MadeContext> _makingContext;
     bool _isOffscreen;
+    DisplayOptions _options;
     gl::Name _resolved;
     gl::Name _resolvedPixels;
     glm::ivec2 _resolvedSize{0};

@@ -8,6 +8,8 @@
 #include "engine/fields/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/text/unicode.h"
+#include "engine/ui/font/font.h"
+#include "engine/ui/ui_system.h"
 
 namespace knockabout {
 namespace {
@@ -66,6 +68,8 @@ std::string LocalizationManager::GetString(std::string_view localizationKey, Cas
 void LocalizationManager::OnCreate() {
     if (!FirstManager()) SetI(this);
     if (const LocalizationData* data = _dataContainer.Choose(App().GetDevice().Language())) {
+        // With the digits, which numbers bring into texts.
+        App().Ui().GetFont().DrawAhead(data->CommonAsset->Text() + "0123456789");
         _commonLocalization = SplitTsvToDictionary(data->CommonAsset->Text());
     }
     LocalizationUpdated.Raise();

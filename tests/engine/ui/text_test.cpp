@@ -2,6 +2,7 @@
 
 #include "engine/text/utf8.h"
 #include "engine/ui/font/font.h"
+#include "engine/ui/ui_settings.h"
 #include "ui_fixture.h"
 
 namespace knockabout {
@@ -48,6 +49,21 @@ TEST_F(UiText, ShrinksUntilItFitsButNotBelowItsMinimum) {
     auto& block = Get<Text>("Block");
     EXPECT_LT(block.FittedSize(), 60) << "rather than cut a word";
     EXPECT_NEAR(block.FittedExtent().y, 2.2f * block.FittedSize(), 1) << "two lines";
+}
+
+TEST_F(UiText, PicturesDrawnAheadAreTheOnesDrawnOnTheSpotAndComeAgainWhenAskedAgain) {
+    const std::vector<std::string>& files = App().Ui().Settings().Fonts;
+    Font onTheSpot(files);
+    Font ahead(files);
+    ahead.DrawAhead("Añ0 A!");
+    // In any order, the last one most likely before the thread has reached it.
+    for (const char32_t character : {U'!', U'A', U'ñ', U'0', U'A', U'z'}) {
+        const GlyphPicture expected = onTheSpot.Picture(character);
+        const GlyphPicture picture = ahead.Picture(character);
+        ASSERT_FALSE(expected.Field.Pixels.empty());
+        EXPECT_EQ(picture.Field.Pixels, expected.Field.Pixels) << static_cast<int>(character);
+        EXPECT_EQ(picture.TopLeft, expected.TopLeft);
+    }
 }
 
 TEST_F(UiText, AMissingFontIsAContentError) {

@@ -1,7 +1,11 @@
 #include "engine/ui/font/font.h"
 
+#include <algorithm>
+#include <condition_variable>
 #include <initializer_list>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>
@@ -84,18 +88,56 @@ struct Font::Faces {
     std::vector<TTF_Font*> All;
 };
 
-Font::Font(const std::vector<std::string>& files) : _faces(std::make_unique<Faces>()) {
-    if (files.empty()) throw std::runtime_error("The interface has no font");
-    for (const std::string& file : files) {
-        TTF_Font* face = TTF_OpenFont(file.c_str(), PixelsPerEm);
-        if (!face) throw std::runtime_error(fmt::format("{}: cannot open this font", file));
-        TTF_SetFontHinting(face, TTF_HINTING_NONE);
-        _faces->All.push_back(face);
-    }
+/// FreeType lets each file be read by one thread at a time, so the thread that draws ahead has files of its own.
+struct Font::Ahead {
+    std::unique_ptr<Font::Faces> OwnFaces;
+    std::mutex Mutex;
+    std::condition_variable Drawn;
+    /// In the order they are drawn; those before `Next` are done and the one at `Next` is under way.
+    std::u32string Characters;
+    size_t Next = 0;
+    std::unordered_map<char32_t, GlyphPicture> Pictures;
+    std::jthread Thread;
+};
+
+Font::Font(const std::vector<std::string>& files) : _faces(OpenFaces(files)), _files(files) {
     _capitalHeight = ToEms(MetricsOf(_faces->All.front(), 'H').Top);
 }
 
 Font::~Font() = default;
+
+std::unique_ptr<Font::Faces> Font::OpenFaces(const std::vector<std::string>& files) {
+    if (files.empty()) throw std::runtime_error("The interface has no font");
+    auto faces = std::make_unique<Faces>();
+    for (const std::string& file : files) {
+        TTF_Font* face = TTF_OpenFont(file.c_str(), PixelsPerEm);
+        if (!face) throw std::runtime_error(fmt::format("{}: cannot open this font", file));
+        TTF_SetFontHinting(face, TTF_HINTING_NONE);
+        faces->All.push_back(face);
+    }
+    return faces;
+}
+
+void Font::DrawAhead(std::string_view text) {
+    if (_ahead) return;
+    _ahead = std::make_unique<Ahead>();
+    while (!text.empty()) {
+        const char32_t character = Utf8::PopFront(text);
+        if (character > ' ' && _ahead->Characters.find(character) == std::u32string::npos) {
+            _ahead->Characters.push_back(character);
+        }
+    }
+    _ahead->OwnFaces = OpenFaces(_files);
+    _ahead->Thread = std::jthread([&ahead = *_ahead](const std::stop_token& stop) {
+        for (size_t i = 0; i < ahead.Characters.size() && !stop.stop_requested(); ++i) {
+            GlyphPicture picture = Draw(*ahead.OwnFaces, ahead.Characters[i]);
+            const std::lock_guard lock(ahead.Mutex);
+            ahead.Pictures.emplace(ahead.Characters[i], std::move(picture));
+            ahead.Next = i + 1;
+            ahead.Drawn.notify_all();
+        }
+    });
+}
 
 float Font::Advance(char32_t character) {
     const auto [entry, isNew] = _advances.try_emplace(character);
@@ -116,8 +158,21 @@ float Font::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
-GlyphPicture Font::Picture(char32_t character) const {
-    TTF_Font* face = _faces->For(character);
+GlyphPicture Font::Picture(char32_t character) {
+    if (_ahead) {
+        const size_t place = _ahead->Characters.find(character);
+        if (place != std::u32string::npos) {
+            // One that is under way is soon done; one that is not yet is drawn here.
+            std::unique_lock lock(_ahead->Mutex);
+            _ahead->Drawn.wait(lock, [&] { return _ahead->Next != place; });
+            if (auto drawn = _ahead->Pictures.extract(character)) return std::move(drawn.mapped());
+        }
+    }
+    return Draw(*_faces, character);
+}
+
+GlyphPicture Font::Draw(const Faces& faces, char32_t character) {
+    TTF_Font* face = faces.For(character);
     SDL_Surface* surface = TTF_RenderGlyph32_Shaded(face, character, {255, 255, 255, 255}, {0, 0, 0, 255});
     if (!surface) return {};
     const GreyBitmap ink = Ink(*surface);

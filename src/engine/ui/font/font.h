@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,12 +35,21 @@ public:
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(char32_t left, char32_t right);
     /// Empty for a blank character.
-    GlyphPicture Picture(char32_t character) const;
+    GlyphPicture Picture(char32_t character);
+    /// Starts drawing the pictures of the characters of `text` on another thread, with files of its own, where each
+    /// takes a good part of a millisecond. `Picture` takes them from there, waiting for one that is under way.
+    void DrawAhead(std::string_view text);
 
 private:
     struct Faces;
+    struct Ahead;
+
+    static std::unique_ptr<Faces> OpenFaces(const std::vector<std::string>& files);
+    static GlyphPicture Draw(const Faces& faces, char32_t character);
 
     std::unique_ptr<Faces> _faces;
+    std::vector<std::string> _files;
+    std::unique_ptr<Ahead> _ahead;
     float _capitalHeight = 0;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<uint64_t, float> _kernings;
