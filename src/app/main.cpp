@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
         // The rest of the content is parsed while the window and its context open.
         application.Assets().ParseAhead();
         display.emplace(DisplayOptions{.Title = "Knockabout", .Size = options.Size});
+        application.WarmUpDrawing();
         application.SetScreenSize(display->Size());
         StartGame(options);
         const std::optional<ContentError> refused = RunOnDesktop(application, *display);

@@ -9,6 +9,7 @@
 #include "engine/core/random_source.h"
 #include "engine/device/device.h"
 #include "engine/device/http_client.h"
+#include "engine/drawing_warm_up.h"
 #include "engine/engine_types.h"
 #include "engine/input/input_state.h"
 #include "engine/physics/physics_settings.h"
@@ -153,6 +154,10 @@ void Application::Draw(Display& display) {
     SetScreenSize(display.Size());
     Ui().UpdateLayout();
     Rendering().Draw();
+}
+
+void Application::WarmUpDrawing() {
+    if (!_drawingWarmUp) _drawingWarmUp = std::make_unique<DrawingWarmUp>(Rendering().Quality());
 }
 
 void Application::LoadScene(std::string_view name) {

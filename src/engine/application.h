@@ -18,6 +18,7 @@ class AssetLibrary;
 class AudioSystem;
 class Device;
 class Display;
+class DrawingWarmUp;
 class GameTime;
 class HttpClient;
 class InputState;
@@ -94,6 +95,9 @@ public:
     void RunFrame(float realDelta, Display* display = nullptr);
     /// Draws the world as it stands.
     void Draw(Display& display);
+    /// Has the graphics driver compile some of what every picture draws on other threads, while the game starts. Asked
+    /// once the window is open, so that the two do not hold each other up.
+    void WarmUpDrawing();
 
     /// In the background no frame runs, and the first one afterwards takes the whole time away.
     bool IsPaused() const { return _isPaused; }
@@ -116,6 +120,7 @@ private:
     bool _isPaused = false;
     bool _hasFocus = true;
     float _timeAway = 0;
+    std::unique_ptr<DrawingWarmUp> _drawingWarmUp;
 };
 
 /// The running application.

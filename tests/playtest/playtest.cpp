@@ -151,6 +151,7 @@ void Playtest::Boot() {
     if (_options.OpensDisplayAtStart) {
         App().Assets().ParseAhead();
         GetDisplay();
+        App().WarmUpDrawing();
     }
     StartGame(_options);
     Step();

@@ -13,6 +13,8 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/render/gl/side_context.h"
+
 namespace knockabout {
 namespace {
 
@@ -60,7 +62,7 @@ Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscre
     // The player would wait for a window for ever.
     if (IsUnseen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
 
-    if (!TryOpen(options, 4) && !TryOpen(options, 0)) GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
+    if (!TryOpen(options, gl::Samples) && !TryOpen(options, 0)) GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
     StartMakingContext();
 }
 
@@ -76,8 +78,10 @@ bool Display::TryOpen(const DisplayOptions& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, gl::ColorBits);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gl::DepthBits);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 

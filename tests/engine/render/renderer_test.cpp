@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/gl/side_context.h"
 #include "engine/render/mesh_renderer.h"
 #include "support/test_world.h"
 
@@ -67,6 +68,21 @@ TEST_F(Picture, EdgesAreSmoothedAndWarmingUpLeavesNoMark) {
     App().Rendering().RequestWarmUp();
     Shoot();
     EXPECT_TRUE(shot.Pixels == before.Pixels);
+}
+
+TEST_F(Picture, DrawingWarmedUpOnTheSideLeavesThePictureAsItWas) {
+    world.AddFile("Corner.svg", R"(<svg width="32" height="32"><rect width="16" height="16" fill="#f00"/></svg>)");
+    Card({0, 1, 0}, "color: white");
+    world.Spawn("{position: [0, -1, -1], SpriteRenderer: {sprite: Corner, width: 2}}");
+    ASSERT_TRUE(gl::SideDevice()) << "Nothing would be drawn on the side";
+    Shoot();
+    const Bitmap before = shot;
+    for (int frame = 0; frame < 3; ++frame) {
+        // Once before the threads have drawn anything, and then most likely after.
+        if (frame == 0) App().WarmUpDrawing();
+        Shoot();
+        EXPECT_TRUE(shot.Pixels == before.Pixels) << frame;
+    }
 }
 
 TEST_F(Picture, FogThickensByItsModeAndSparesTheSky) {

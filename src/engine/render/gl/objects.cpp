@@ -1,6 +1,7 @@
 #include "engine/render/gl/objects.h"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <stdexcept>
 #include <string>
@@ -11,8 +12,9 @@
 namespace knockabout::gl {
 namespace {
 
-// Counts contexts, as OpenGL itself has one current context for the process.
-unsigned currentContext = 1;
+// Counts the display's contexts, as the game has one current context at a time. Side contexts, on threads of their
+// own, free what was made on them as they close, whatever this says.
+std::atomic<unsigned> currentContext = 1;
 
 Name NewBuffer() {
     GLuint id;

@@ -1,0 +1,93 @@
+#include "engine/render/gl/side_context.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+namespace knockabout::gl {
+namespace {
+
+bool HasExtension(EGLDisplay display, std::string_view name) {
+    const char* list = eglQueryString(display, EGL_EXTENSIONS);
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const std::string_view word = rest.substr(0, rest.find(' '));
+        if (word == name) return true;
+        rest.remove_prefix(std::min(rest.size(), word.size() + 1));
+    }
+    return false;
+}
+
+EGLDisplay OpenFirstDevice() {
+    if (!HasExtension(EGL_NO_DISPLAY, "EGL_EXT_device_enumeration") ||
+        !HasExtension(EGL_NO_DISPLAY, "EGL_EXT_platform_device")) {
+        return EGL_NO_DISPLAY;
+    }
+    const auto queryDevices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
+    const auto displayOf =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    EGLDeviceEXT device;
+    EGLint count = 0;
+    if (!queryDevices || !displayOf || !queryDevices(1, &device, &count) || count < 1) return EGL_NO_DISPLAY;
+    EGLDisplay display = displayOf(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
+    if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return EGL_NO_DISPLAY;
+    return display;
+}
+
+/// The driver lists deeper colours first, but the display takes the one that matches its request exactly.
+EGLConfig ExactConfig(EGLDisplay display) {
+    const EGLint wanted[] = {EGL_RED_SIZE,     ColorBits,       EGL_GREEN_SIZE,      ColorBits,
+                             EGL_BLUE_SIZE,    ColorBits,       EGL_DEPTH_SIZE,      DepthBits,
+                             EGL_SAMPLES,      Samples,         EGL_SAMPLE_BUFFERS,  1,
+                             EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+                             EGL_NONE};
+    EGLConfig configs[64];
+    EGLint count = 0;
+    if (!eglChooseConfig(display, wanted, configs, 64, &count)) return nullptr;
+    for (EGLConfig config : std::span(configs, count)) {
+        const auto has = [&](EGLint attribute, EGLint value) {
+            EGLint held = -1;
+            return eglGetConfigAttrib(display, config, attribute, &held) && held == value;
+        };
+        if (has(EGL_RED_SIZE, ColorBits) && has(EGL_ALPHA_SIZE, 0) && has(EGL_DEPTH_SIZE, DepthBits) &&
+            has(EGL_STENCIL_SIZE, 0) && has(EGL_SAMPLES, Samples)) {
+            return config;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SideDevice::SideDevice() : _display(OpenFirstDevice()) {
+    if (_display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return;
+    _config = ExactConfig(_display);
+}
+
+SideContext::SideContext(const SideDevice& device) : _display(device._display) {
+    if (!device) return;
+    eglBindAPI(EGL_OPENGL_ES_API);
+    const EGLint version[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+    const EGLint size[] = {EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
+    _context = eglCreateContext(_display, device._config, EGL_NO_CONTEXT, version);
+    _surface = eglCreatePbufferSurface(_display, device._config, size);
+    if (_context != EGL_NO_CONTEXT && _surface != EGL_NO_SURFACE &&
+        eglMakeCurrent(_display, _surface, _surface, _context))
+        return;
+    if (_surface != EGL_NO_SURFACE) eglDestroySurface(_display, _surface);
+    if (_context != EGL_NO_CONTEXT) eglDestroyContext(_display, _context);
+    _surface = nullptr;
+    _context = nullptr;
+}
+
+SideContext::~SideContext() {
+    if (!_context) return;
+    eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroySurface(_display, _surface);
+    eglDestroyContext(_display, _context);
+    eglReleaseThread();
+}
+
+}  // namespace knockabout::gl
