@@ -56,6 +56,8 @@ Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscre
     // With a window, SIGINT and SIGTERM must arrive as events, so that the game can save. Without, nobody polls.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // The same framebuffer as off screen, so that shaders compiled on the side fit the window too.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("cannot open a window", SDL_GetError());
 
