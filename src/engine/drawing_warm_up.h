@@ -10,8 +10,8 @@ namespace knockabout {
 /// game starts. A software driver compiles a shader only at its first draw, a tenth of a second for some kinds, and
 /// one after another on the thread that draws. The see-through sprites and the interface are compiled here, each on
 /// a context of its own, while the display's thread compiles the shadows and the solid surfaces, which it meets
-/// first; the driver's shader cache then hands it what was compiled here. Where the driver has no device apart from
-/// the window, or keeps no cache, the first frame compiles everything itself, as it would without.
+/// first; the driver's shader cache then hands it what was compiled here. Without a software driver nothing is done,
+/// and without its cache the first frame compiles everything itself, as it would anyway.
 class DrawingWarmUp {
 public:
     explicit DrawingWarmUp(const RenderQuality& quality);

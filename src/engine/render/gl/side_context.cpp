@@ -10,8 +10,7 @@
 namespace knockabout::gl {
 namespace {
 
-bool HasExtension(EGLDisplay display, std::string_view name) {
-    const char* list = eglQueryString(display, EGL_EXTENSIONS);
+bool IsListed(const char* list, std::string_view name) {
     for (std::string_view rest = list ? list : ""; !rest.empty();) {
         const std::string_view word = rest.substr(0, rest.find(' '));
         if (word == name) return true;
@@ -20,17 +19,25 @@ bool HasExtension(EGLDisplay display, std::string_view name) {
     return false;
 }
 
-EGLDisplay OpenFirstDevice() {
-    if (!HasExtension(EGL_NO_DISPLAY, "EGL_EXT_device_enumeration") ||
-        !HasExtension(EGL_NO_DISPLAY, "EGL_EXT_platform_device")) {
+/// Only where drawing is done in software, which is where a shader is compiled at its first draw. The first device is
+/// the one that SDL draws with off screen.
+EGLDisplay OpenSoftwareDevice() {
+    const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    if (!IsListed(extensions, "EGL_EXT_device_enumeration") || !IsListed(extensions, "EGL_EXT_device_query") ||
+        !IsListed(extensions, "EGL_EXT_platform_device")) {
         return EGL_NO_DISPLAY;
     }
     const auto queryDevices = reinterpret_cast<PFNEGLQUERYDEVICESEXTPROC>(eglGetProcAddress("eglQueryDevicesEXT"));
+    const auto describe =
+        reinterpret_cast<PFNEGLQUERYDEVICESTRINGEXTPROC>(eglGetProcAddress("eglQueryDeviceStringEXT"));
     const auto displayOf =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     EGLDeviceEXT device;
     EGLint count = 0;
-    if (!queryDevices || !displayOf || !queryDevices(1, &device, &count) || count < 1) return EGL_NO_DISPLAY;
+    if (!queryDevices || !describe || !displayOf || !queryDevices(1, &device, &count) || count < 1 ||
+        !IsListed(describe(device, EGL_EXTENSIONS), "EGL_MESA_device_software")) {
+        return EGL_NO_DISPLAY;
+    }
     EGLDisplay display = displayOf(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return EGL_NO_DISPLAY;
     return display;
@@ -61,7 +68,7 @@ EGLConfig ExactConfig(EGLDisplay display) {
 
 }  // namespace
 
-SideDevice::SideDevice() : _display(OpenFirstDevice()) {
+SideDevice::SideDevice() : _display(OpenSoftwareDevice()) {
     if (_display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return;
     _config = ExactConfig(_display);
 }

@@ -7,12 +7,12 @@ inline constexpr int ColorBits = 8;
 inline constexpr int DepthBits = 24;
 inline constexpr int Samples = 4;
 
-/// The graphics driver's own device, apart from any window, with the display's framebuffer. Its contexts draw into
+/// The software driver's own device, apart from any window, with the display's framebuffer. Its contexts draw into
 /// small pictures in memory, each on a thread of its own, and share nothing with the display's.
 class SideDevice {
 public:
-    /// Empty where the driver offers no such device or framebuffer. The device stays open until the game ends, as
-    /// it may be the very one that the window draws with.
+    /// Empty where drawing is not done in software, or the driver offers no such device or framebuffer. The device
+    /// stays open until the game ends, as it may be the very one that the window draws with.
     SideDevice();
     SideDevice(const SideDevice&) = delete;
     SideDevice& operator=(const SideDevice&) = delete;
