@@ -88,7 +88,8 @@ const char* const ScriptHelp = R"(Lines of a script:
   play N                     play until N more levels have ended and the menu is back
   monkey SECONDS             random taps, double taps, drags and pauses
   shot FILE                  write the frame as a PNG
-  state                      print the state as one line of JSON)";
+  state                      print the state as one line of JSON
+A script file with a shot in it opens the display as it starts, as the game opens its window.)";
 
 Action ParseScriptLine(const std::string& line) {
     Words words(line);
