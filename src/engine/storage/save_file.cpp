@@ -1,6 +1,11 @@
 #include "engine/storage/save_file.h"
 
 #include <utility>
+#include <vector>
+
+#include <fmt/ranges.h>
+
+#include "engine/core/log.h"
 
 #include "engine/storage/save_writer.h"
 
@@ -11,8 +16,18 @@ SaveFile::SaveFile(std::filesystem::path path, const SaveFile* neighbour)
     const auto texts = _writer->Read(_path);
     _isUnread = !texts;
     if (!texts) return;
+    std::vector<std::string> unreadable;
     for (const auto& [key, text] : *texts) {
-        if (auto value = Json::Parse(text)) _values.insert_or_assign(key, std::move(*value));
+        if (auto value = Json::Parse(text)) {
+            _values.insert_or_assign(key, std::move(*value));
+        } else {
+            unreadable.push_back(key);
+        }
+    }
+    // Each reads as never saved, and is written anew when the game next saves it.
+    if (!unreadable.empty()) {
+        Log::Warning("Cannot read what {} holds under {}; the game starts those afresh.", _path.filename().string(),
+                     fmt::join(unreadable, ", "));
     }
 }
 

@@ -13,6 +13,7 @@
 #include "engine/device/date_time.h"
 #include "engine/storage/preference_store.h"
 #include "engine/storage/save_faults.h"
+#include "engine/storage/save_writer.h"
 #include "support/child_process.h"
 #include "support/full_disk.h"
 #include "support/log_watch.h"
@@ -154,6 +155,24 @@ TEST_F(Saves, AValueOfTheWrongTypeReadsAsTheDefault) {
     EXPECT_EQ(store.Load("huge", "none"), "none");
     EXPECT_EQ(store.Load("record", Fighter{"default"}).Name, "default");
     EXPECT_EQ(store.Load<Fighter>("older"), (Fighter{"nobody", Rank::Champion}));
+}
+
+TEST_F(Saves, AValueThatIsNotJsonIsToldOfAndSavedAnew) {
+    {
+        SaveWriter writer(defaultFile);
+        writer.Stage(defaultFile, "coins", "35O");
+        writer.Stage(defaultFile, "wins", "3");
+        writer.Flush();
+    }
+    {
+        SaveStore store(folder.Path());
+        EXPECT_THAT(log.TakeMessages(), ElementsAre(AllOf(HasSubstr("coins"), HasSubstr("Default.save"))));
+        EXPECT_EQ(store.Load("wins", 0), 3);
+        EXPECT_EQ(store.Load("coins", 0), 0);
+        store.Save("coins", 350);
+    }
+    EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 350);
+    EXPECT_THAT(log.TakeMessages(), IsEmpty());
 }
 
 TEST_F(Saves, AKilledProcessLeavesTheOldOrTheNewValue) {
