@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/core/random_source.h"
+#include "engine/time/game_time.h"
 #include "framework/core/time/delay_manager.h"
 #include "gameplay/bots/bot_state_transition.h"
 #include "gameplay/bots/enemy_implementation.h"
@@ -48,7 +49,8 @@ void MovingBotState::UpdateState(float deltaTime) {
     const Vector3 push = Direction() * GetEnemySettings().MovingSpeed() * deltaTime;
     if (_currentMovingState == MovingState::Forward) ragdoll.AddForce(push);
     if (_currentMovingState == MovingState::Back) ragdoll.AddForce(-push);
-    ragdoll.StandUpForce(Axis::Up);
+    // As much a second as one push each physics step, so that it gets up as fast at any frame rate.
+    ragdoll.StandUpForce(Axis::Up * (deltaTime / App().Time().FixedStep()));
 }
 
 void MovingBotState::RollDirection() {

@@ -174,6 +174,27 @@ TEST(Balancer, ADownedWinnerGetsUpAsFastAtAnyFrameRate) {
     }
 }
 
+TEST(Balancer, AKnockedDownEnemyGetsUpAsFastAtAnyFrameRate) {
+    std::vector<float> seconds;
+    for (const int rate : {24, 30, 60, 144, 165}) {
+        Ring ring({.FrameRate = static_cast<float>(rate), .EnemyOverrides = R"(EnemyImplementation:
+  enemySettings: {base: Fighters/Enemies/Brawler, probabilityBackDirection: 0, probabilityIdle: 100})"});
+        ring.GetLevel().StartLevel();
+        ring.Run(1);
+        Ring::Hit(ring.Enemy(), 100);
+        ASSERT_TRUE(ring.RunUntil([&] { return Ring::Center(ring.Enemy()).y < 0.9; }, 2)) << rate;
+        int frames = 0;
+        while (!Ring::IsStanding(ring.Enemy()) && frames < 5 * rate) {
+            ring.Step();
+            ++frames;
+        }
+        seconds.push_back(static_cast<float>(frames) / static_cast<float>(rate));
+    }
+    const auto [fastest, slowest] = std::ranges::minmax(seconds);
+    EXPECT_LT(slowest, 2.0f) << fmt::format("{}", fmt::join(seconds, " s, "));
+    EXPECT_LT(slowest - fastest, 0.3f) << fmt::format("{}", fmt::join(seconds, " s, "));
+}
+
 TEST(Balancer, TheRiflePoseOutlastsAnAttack) {
     Ring ring;
     ring.StartSolo();
