@@ -64,7 +64,8 @@ Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscre
     // The player would wait for a window for ever.
     if (IsUnseen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
 
-    if (!TryOpen(options, gl::Samples) && !TryOpen(options, 0)) GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
+    if (!TryOpen(options, gl::Samples) && !TryOpen(options, 0))
+        GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
     StartMakingContext();
 }
 
