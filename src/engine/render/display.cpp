@@ -64,8 +64,9 @@ Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscre
     // The player would wait for a window for ever.
     if (IsUnseen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
 
-    if (!TryOpen(options, gl::Samples) && !TryOpen(options, 0))
+    if (!TryOpen(options, gl::Samples) && !TryOpen(options, 0)) {
         GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
+    }
     StartMakingContext();
 }
 
@@ -88,6 +89,7 @@ bool Display::TryOpen(const DisplayOptions& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
+    _samples = samples;
     const glm::ivec2 size = _isOffscreen ? options.Size : FitToDesktop(options.Size);
     _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | (_isOffscreen ? 0 : SDL_WINDOW_RESIZABLE));
@@ -111,9 +113,10 @@ void Display::MakeCurrent() {
     auto [context, failure] = _makingContext.get();
     _context = context;
     // Multisampling is chosen as the window opens, so doing without it takes another window.
-    int samples = 0;
-    SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &samples);
-    if (!_context && samples > 0) {
+    if (!_context && _samples > 0) {
+#ifdef __SANITIZE_ADDRESS__
+        const __lsan::ScopedDisabler driverStartUp;
+#endif
         SDL_DestroyWindow(std::exchange(_window, nullptr));
         if (TryOpen(_options, 0)) _context = SDL_GL_CreateContext(_window);
         if (!_context) failure = SDL_GetError();

@@ -68,6 +68,7 @@ private:
     };
     std::future<MadeContext> _makingContext;
     bool _isOffscreen;
+    int _samples = 0;
     DisplayOptions _options;
     gl::Name _resolved;
     gl::Name _resolvedPixels;
