@@ -157,7 +157,7 @@ void Application::Draw(Display& display) {
 }
 
 void Application::WarmUpDrawing() {
-    if (!_drawingWarmUp) _drawingWarmUp = std::make_unique<DrawingWarmUp>(Rendering().Quality());
+    if (!_drawingWarmUp) _drawingWarmUp = std::make_unique<DrawingWarmUp>();
 }
 
 void Application::LoadScene(std::string_view name) {

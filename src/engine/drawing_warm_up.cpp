@@ -14,21 +14,21 @@
 namespace knockabout {
 namespace {
 
-using Job = void (*)(const RenderQuality& quality);
+using Job = void (*)();
 
 /// Nothing is seen of it: all that a draw needs in order to be compiled.
 const View Unseen(Vector3(0), NoRotation, Matrix4(1), glm::ivec2(16));
 
-/// A see-through sprite, as the faces, hints and particles are.
-void DrawSprite(const RenderQuality& quality) {
+/// A see-through sprite, as the faces, hints and particles are. Being unlit, it is the same with soft shadows or not.
+void DrawSprite() {
     RenderPass pass;
-    pass.BeginPicture(Unseen, {}, quality.HasSoftShadows);
+    pass.BeginPicture(Unseen, {}, false);
     pass.BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
     pass.DrawSpriteBatch(nullptr, false);
 }
 
 /// Images and texts.
-void DrawInterface(const RenderQuality& /*quality*/) {
+void DrawInterface() {
     UiPainter painter;
     painter.Begin(Matrix4(1), true);
     painter.AddQuad(Vector2(0), Vector2(1), painter.Solid(), {});
@@ -39,8 +39,8 @@ constexpr std::array<Job, 2> Jobs{DrawSprite, DrawInterface};
 
 }  // namespace
 
-DrawingWarmUp::DrawingWarmUp(const RenderQuality& quality) {
-    _thread = std::thread([quality] {
+DrawingWarmUp::DrawingWarmUp() {
+    _thread = std::thread([] {
 #ifdef __SANITIZE_ADDRESS__
         // The graphics driver never frees some of what it allocates as it starts.
         const __lsan::ScopedDisabler driverStartUp;
@@ -49,13 +49,13 @@ DrawingWarmUp::DrawingWarmUp(const RenderQuality& quality) {
         if (!device) return;
         std::array<std::thread, Jobs.size()> threads;
         for (size_t i = 0; i < Jobs.size(); ++i) {
-            threads[i] = std::thread([&device, &quality, job = Jobs[i]] {
+            threads[i] = std::thread([&device, job = Jobs[i]] {
 #ifdef __SANITIZE_ADDRESS__
                 const __lsan::ScopedDisabler driverStartUp;
 #endif
                 const gl::SideContext context(device);
                 if (!context) return;
-                job(quality);
+                job();
                 glFinish();
             });
         }

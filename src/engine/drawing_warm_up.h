@@ -2,8 +2,6 @@
 
 #include <thread>
 
-#include "engine/render/environment.h"
-
 namespace knockabout {
 
 /// Has the graphics driver compile kinds of surface that the first picture draws, on threads of their own, while the
@@ -14,7 +12,7 @@ namespace knockabout {
 /// and without its cache the first frame compiles everything itself, as it would anyway.
 class DrawingWarmUp {
 public:
-    explicit DrawingWarmUp(const RenderQuality& quality);
+    DrawingWarmUp();
     /// Waits for the threads.
     ~DrawingWarmUp();
     DrawingWarmUp(const DrawingWarmUp&) = delete;

@@ -28,8 +28,6 @@ public:
     void SetQualityLevel(int level);
     RenderPipeline* Pipeline() const { return _pipeline; }
     void SetPipeline(RenderPipeline* pipeline) { _pipeline = pipeline; }
-    /// What the pipeline asks for, or else the quality level.
-    RenderQuality Quality() const;
 
     /// The enabled cameras, in the order they draw.
     const std::vector<Camera*>& Cameras() const { return _cameras; }
@@ -60,6 +58,7 @@ public:
 private:
     struct Workspace;
 
+    RenderQuality Quality() const;
     void DrawPicture(const Camera& camera);
     void Collect(const Camera& camera, const View& view, const View* sunView);
     void DrawShadows(const View& sunView);

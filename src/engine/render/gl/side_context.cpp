@@ -80,9 +80,9 @@ SideContext::SideContext(const SideDevice& device) : _display(device._display) {
     const EGLint size[] = {EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
     _context = eglCreateContext(_display, device._config, EGL_NO_CONTEXT, version);
     _surface = eglCreatePbufferSurface(_display, device._config, size);
-    if (_context != EGL_NO_CONTEXT && _surface != EGL_NO_SURFACE &&
-        eglMakeCurrent(_display, _surface, _surface, _context))
-        return;
+    const bool isCurrent = _context != EGL_NO_CONTEXT && _surface != EGL_NO_SURFACE &&
+                           eglMakeCurrent(_display, _surface, _surface, _context);
+    if (isCurrent) return;
     if (_surface != EGL_NO_SURFACE) eglDestroySurface(_display, _surface);
     if (_context != EGL_NO_CONTEXT) eglDestroyContext(_display, _context);
     _surface = nullptr;
