@@ -97,15 +97,26 @@ bool Display::TryOpen(const DisplayOptions& options, int samples) {
 }
 
 void Display::StartMakingContext() {
-    _makingContext = std::async(std::launch::async, [window = _window]() -> MadeContext {
+    _makingContext = std::async(std::launch::async, [this]() -> MadeContext {
 #ifdef __SANITIZE_ADDRESS__
         const __lsan::ScopedDisabler driverStartUp;
 #endif
-        SDL_GLContext context = SDL_GL_CreateContext(window);
+        SDL_GLContext context = SDL_GL_CreateContext(_window);
         if (!context) return {nullptr, SDL_GetError()};
-        SDL_GL_MakeCurrent(window, nullptr);
+        Prepare();
+        SDL_GL_MakeCurrent(_window, nullptr);
         return {context, {}};
     });
+}
+
+void Display::Prepare() {
+    gl::ForgetObjects();
+    // Without a graphics card the first picture shown costs a twentieth of a second more than the next, as the driver
+    // compiles what blends each pixel's samples. A black one is shown while the game starts, so that its first frame
+    // does not wait for that.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Show();
 }
 
 void Display::MakeCurrent() {
@@ -119,14 +130,17 @@ void Display::MakeCurrent() {
 #endif
         SDL_DestroyWindow(std::exchange(_window, nullptr));
         if (TryOpen(_options, 0)) _context = SDL_GL_CreateContext(_window);
-        if (!_context) failure = SDL_GetError();
+        if (_context) {
+            Prepare();
+        } else {
+            failure = SDL_GetError();
+        }
     }
     if (!_context) {
         SDL_DestroyWindow(std::exchange(_window, nullptr));
         GiveUp("cannot draw with OpenGL ES 3.0", failure);
     }
     SDL_GL_MakeCurrent(_window, _context);
-    gl::ForgetObjects();
 }
 
 glm::ivec2 Display::Size() const {
@@ -148,6 +162,10 @@ bool Display::SetVerticalSync(bool isOn) {
 
 void Display::Present() {
     MakeCurrent();
+    Show();
+}
+
+void Display::Show() {
     if (_isOffscreen) {
         Resolve();
         glFinish();

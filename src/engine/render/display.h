@@ -56,6 +56,9 @@ private:
     bool TryOpen(const DisplayOptions& options, int samples);
     /// Makes the context of `_window`, on another thread, and leaves it current on none.
     void StartMakingContext();
+    /// Readies a context just made, current on this thread.
+    void Prepare();
+    void Show();
     /// Blends each pixel's samples into `_resolved`, as showing a window does. Reading the display directly can give
     /// just one sample of each.
     void Resolve();
