@@ -151,13 +151,14 @@ void Application::RunFrame(float realDelta, Display* display) {
 
 void Application::Draw(Display& display) {
     display.MakeCurrent();
+    if (_drawingWarmUp) _drawingWarmUp->Finish();
     SetScreenSize(display.Size());
     Ui().UpdateLayout();
     Rendering().Draw();
 }
 
 void Application::WarmUpDrawing() {
-    if (!_drawingWarmUp) _drawingWarmUp = std::make_unique<DrawingWarmUp>();
+    if (!_drawingWarmUp) _drawingWarmUp = std::make_unique<DrawingWarmUp>(Rendering().Quality());
 }
 
 void Application::LoadScene(std::string_view name) {

@@ -1,12 +1,14 @@
 #include "engine/drawing_warm_up.h"
 
 #include <array>
+#include <vector>
 
 #include <GLES3/gl3.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/side_context.h"
 #include "engine/render/pass/render_pass.h"
 #include "engine/ui/draw/ui_painter.h"
@@ -14,57 +16,109 @@
 namespace knockabout {
 namespace {
 
-using Job = void (*)();
+using Job = void (*)(const RenderQuality& quality);
 
 /// Nothing is seen of it: all that a draw needs in order to be compiled.
-const View Unseen(Vector3(0), NoRotation, Matrix4(1), glm::ivec2(16));
+View Unseen(int size = 16) {
+    return {Vector3(0), NoRotation, Matrix4(1), glm::ivec2(size)};
+}
+
+void AddSpeck(RenderPass& pass) {
+    pass.BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
+}
+
+/// A solid thing in the sun, as the fighters and the floors are. The sun's picture is its own kind, made in a map of
+/// the same size; the lit kind reads that map, and so it is the same empty or not.
+void DrawShadowCaster(const RenderQuality& quality) {
+    gl::ShadowMap shadows;
+    RenderPass pass;
+    shadows.Begin(quality.ShadowMapSize);
+    pass.BeginShadows(Unseen(quality.ShadowMapSize));
+    AddSpeck(pass);
+    pass.DrawBatch(pass.DefaultMaterial());
+    shadows.End(gl::SurfaceShader::ShadowUnit);
+}
+
+void DrawLitSurface(const RenderQuality& quality) {
+    gl::ShadowMap shadows;
+    RenderPass pass;
+    shadows.Begin(quality.ShadowMapSize);
+    shadows.End(gl::SurfaceShader::ShadowUnit);
+    pass.BeginPicture(Unseen(), {}, quality.HasSoftShadows);
+    AddSpeck(pass);
+    pass.DrawBatch(pass.DefaultMaterial());
+}
 
 /// A see-through sprite, as the faces, hints and particles are. Being unlit, it is the same with soft shadows or not.
-void DrawSprite() {
+void DrawSprite(const RenderQuality& /*quality*/) {
     RenderPass pass;
-    pass.BeginPicture(Unseen, {}, false);
-    pass.BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
+    pass.BeginPicture(Unseen(), {}, false);
+    AddSpeck(pass);
     pass.DrawSpriteBatch(nullptr, false);
 }
 
 /// Images and texts.
-void DrawInterface() {
+void DrawInterface(const RenderQuality& /*quality*/) {
     UiPainter painter;
     painter.Begin(Matrix4(1), true);
     painter.AddQuad(Vector2(0), Vector2(1), painter.Solid(), {});
     painter.Flush();
 }
 
-constexpr std::array<Job, 2> Jobs{DrawSprite, DrawInterface};
+/// Each list on a context of its own, the slowest alone: the lit kind takes longest, about as long as the others
+/// together but the interface.
+const std::array<std::vector<Job>, 3> Jobs{{{DrawLitSurface}, {DrawInterface}, {DrawShadowCaster, DrawSprite}}};
 
 }  // namespace
 
-DrawingWarmUp::DrawingWarmUp() {
-    _thread = std::thread([] {
-#ifdef __SANITIZE_ADDRESS__
-        // The graphics driver never frees some of what it allocates as it starts.
-        const __lsan::ScopedDisabler driverStartUp;
-#endif
-        const gl::SideDevice device;
-        if (!device) return;
-        std::array<std::thread, Jobs.size()> threads;
-        for (size_t i = 0; i < Jobs.size(); ++i) {
-            threads[i] = std::thread([&device, job = Jobs[i]] {
-#ifdef __SANITIZE_ADDRESS__
-                const __lsan::ScopedDisabler driverStartUp;
-#endif
-                const gl::SideContext context(device);
-                if (!context) return;
-                job();
-                glFinish();
-            });
-        }
-        for (std::thread& thread : threads) thread.join();
-    });
-}
+DrawingWarmUp::DrawingWarmUp(const RenderQuality& quality) : _thread([this, quality] { Run(quality); }) {}
 
 DrawingWarmUp::~DrawingWarmUp() {
+    Finish();
     _thread.join();
+}
+
+void DrawingWarmUp::Finish() {
+    std::unique_lock lock(_mutex);
+    _isFinished = true;
+    _ended.wait(lock, [&] { return _running == 0; });
+}
+
+void DrawingWarmUp::Run(const RenderQuality& quality) {
+#ifdef __SANITIZE_ADDRESS__
+    // The graphics driver never frees some of what it allocates as it starts.
+    const __lsan::ScopedDisabler driverStartUp;
+#endif
+    const gl::SideDevice device;
+    if (!device) return;
+    std::array<std::thread, Jobs.size()> threads;
+    for (size_t i = 0; i < Jobs.size(); ++i) {
+        threads[i] = std::thread([&, &jobs = Jobs[i]] {
+#ifdef __SANITIZE_ADDRESS__
+            const __lsan::ScopedDisabler driverStartUp;
+#endif
+            const gl::SideContext context(device);
+            if (!context || !Begin()) return;
+            for (Job job : jobs) job(quality);
+            glFinish();
+            End();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+}
+
+bool DrawingWarmUp::Begin() {
+    const std::scoped_lock lock(_mutex);
+    _running += _isFinished ? 0 : 1;
+    return !_isFinished;
+}
+
+void DrawingWarmUp::End() {
+    {
+        const std::scoped_lock lock(_mutex);
+        --_running;
+    }
+    _ended.notify_all();
 }
 
 }  // namespace knockabout

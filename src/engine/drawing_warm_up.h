@@ -1,24 +1,40 @@
 #pragma once
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include "engine/render/environment.h"
 
 namespace knockabout {
 
-/// Has the graphics driver compile kinds of surface that the first picture draws, on threads of their own, while the
-/// game starts. A software driver compiles a shader only at its first draw, a tenth of a second for some kinds, and
-/// one after another on the thread that draws. The see-through sprites and the interface are compiled here, each on
-/// a context of its own, while the display's thread compiles the shadows and the solid surfaces, which it meets
-/// first; the driver's shader cache then hands it what was compiled here. Without a software driver nothing is done,
-/// and without its cache the first frame compiles everything itself, as it would anyway.
+/// Has the graphics driver compile the kinds of surface that the first picture draws, on threads of their own, while
+/// the game starts. A software driver compiles a shader only at its first draw, a tenth of a second for some kinds,
+/// one after another on the thread that draws; its shader cache then hands the display's context what was compiled
+/// here. Without a software driver nothing is done, and without its cache the first frame compiles everything itself,
+/// as it would anyway.
 class DrawingWarmUp {
 public:
-    DrawingWarmUp();
+    explicit DrawingWarmUp(const RenderQuality& quality);
     /// Waits for the threads.
     ~DrawingWarmUp();
     DrawingWarmUp(const DrawingWarmUp&) = delete;
     DrawingWarmUp& operator=(const DrawingWarmUp&) = delete;
 
+    /// Waits for the kinds being compiled and calls off the rest, which the first frame then compiles itself. Called
+    /// before it, as compiling a kind twice at once would only make both wait longer.
+    void Finish();
+
 private:
+    void Run(const RenderQuality& quality);
+    /// Whether a thread that has its context may go on to draw.
+    bool Begin();
+    void End();
+
+    std::mutex _mutex;
+    std::condition_variable _ended;
+    int _running = 0;
+    bool _isFinished = false;
     std::thread _thread;
 };
 

@@ -26,6 +26,8 @@ public:
     /// From 0, the cheapest, to 2, which is the default; anything beyond counts as the nearest.
     int QualityLevel() const { return _qualityLevel; }
     void SetQualityLevel(int level);
+    /// What the level or the pipeline asks for.
+    RenderQuality Quality() const;
     RenderPipeline* Pipeline() const { return _pipeline; }
     void SetPipeline(RenderPipeline* pipeline) { _pipeline = pipeline; }
 
@@ -58,7 +60,6 @@ public:
 private:
     struct Workspace;
 
-    RenderQuality Quality() const;
     void DrawPicture(const Camera& camera);
     void Collect(const Camera& camera, const View& view, const View* sunView);
     void DrawShadows(const View& sunView);
