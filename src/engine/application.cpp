@@ -151,10 +151,11 @@ void Application::RunFrame(float realDelta, Display* display) {
 
 void Application::Draw(Display& display) {
     display.MakeCurrent();
-    if (_drawingWarmUp) _drawingWarmUp->Finish();
     SetScreenSize(display.Size());
     Ui().UpdateLayout();
-    Rendering().Draw();
+    if (!_drawingWarmUp) return Rendering().Draw();
+    // The first frame draws the shadows while the rest is compiled on the side, and readies the display while it waits.
+    Rendering().Draw([&] { _drawingWarmUp->Finish([&] { display.ShowBlank(); }); });
 }
 
 void Application::WarmUpDrawing() {

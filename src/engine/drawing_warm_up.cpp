@@ -1,7 +1,6 @@
 #include "engine/drawing_warm_up.h"
 
 #include <array>
-#include <vector>
 
 #include <GLES3/gl3.h>
 #ifdef __SANITIZE_ADDRESS__
@@ -27,18 +26,8 @@ void AddSpeck(RenderPass& pass) {
     pass.BeginBatch().AddQuad(Vector3(0), Vector3(0), Vector3(0), {});
 }
 
-/// A solid thing in the sun, as the fighters and the floors are. The sun's picture is its own kind, made in a map of
-/// the same size; the lit kind reads that map, and so it is the same empty or not.
-void DrawShadowCaster(const RenderQuality& quality) {
-    gl::ShadowMap shadows;
-    RenderPass pass;
-    shadows.Begin(quality.ShadowMapSize);
-    pass.BeginShadows(Unseen(quality.ShadowMapSize));
-    AddSpeck(pass);
-    pass.DrawBatch(pass.DefaultMaterial());
-    shadows.End(gl::SurfaceShader::ShadowUnit);
-}
-
+/// A solid thing in the sun, as the fighters and the floors are. It reads the sun's picture of the shadows, empty here,
+/// from a map as large as the one that the game draws.
 void DrawLitSurface(const RenderQuality& quality) {
     gl::ShadowMap shadows;
     RenderPass pass;
@@ -65,9 +54,9 @@ void DrawInterface(const RenderQuality& /*quality*/) {
     painter.Flush();
 }
 
-/// Each list on a context of its own, the slowest alone: the lit kind takes longest, about as long as the others
-/// together but the interface.
-const std::array<std::vector<Job>, 3> Jobs{{{DrawLitSurface}, {DrawInterface}, {DrawShadowCaster, DrawSprite}}};
+/// Each on a context of its own. The sun's picture of the shadows is left to the first frame, which draws it while it
+/// waits for these.
+constexpr std::array<Job, 3> Jobs{DrawLitSurface, DrawInterface, DrawSprite};
 
 }  // namespace
 
@@ -78,9 +67,14 @@ DrawingWarmUp::~DrawingWarmUp() {
     _thread.join();
 }
 
-void DrawingWarmUp::Finish() {
+void DrawingWarmUp::Finish(const std::function<void()>& whileWaiting) {
     std::unique_lock lock(_mutex);
     _isFinished = true;
+    if (_running > 0 && whileWaiting) {
+        lock.unlock();
+        whileWaiting();
+        lock.lock();
+    }
     _ended.wait(lock, [&] { return _running == 0; });
 }
 
@@ -93,13 +87,13 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
     if (!device) return;
     std::array<std::thread, Jobs.size()> threads;
     for (size_t i = 0; i < Jobs.size(); ++i) {
-        threads[i] = std::thread([&, &jobs = Jobs[i]] {
+        threads[i] = std::thread([&, job = Jobs[i]] {
 #ifdef __SANITIZE_ADDRESS__
             const __lsan::ScopedDisabler driverStartUp;
 #endif
             const gl::SideContext context(device);
             if (!context || !Begin()) return;
-            for (Job job : jobs) job(quality);
+            job(quality);
             glFinish();
             End();
         });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -21,9 +22,10 @@ public:
     DrawingWarmUp(const DrawingWarmUp&) = delete;
     DrawingWarmUp& operator=(const DrawingWarmUp&) = delete;
 
-    /// Waits for the kinds being compiled and calls off the rest, which the first frame then compiles itself. Called
-    /// before it, as compiling a kind twice at once would only make both wait longer.
-    void Finish();
+    /// Waits for the kinds being compiled, doing `whileWaiting` first if there are any, and calls off the rest, which
+    /// the first frame then compiles itself. Called before it draws any of them, as compiling a kind twice at once
+    /// would only make both wait longer.
+    void Finish(const std::function<void()>& whileWaiting = {});
 
 private:
     void Run(const RenderQuality& quality);

@@ -103,24 +103,25 @@ void Display::StartMakingContext() {
 #endif
         SDL_GLContext context = SDL_GL_CreateContext(_window);
         if (!context) return {nullptr, SDL_GetError()};
-        Prepare();
+        gl::ForgetObjects();
+        // Nobody waits for the context yet, so there is time for it.
+        if (!_isContextWanted) ShowBlank();
         SDL_GL_MakeCurrent(_window, nullptr);
         return {context, {}};
     });
 }
 
-void Display::Prepare() {
-    gl::ForgetObjects();
-    // Without a graphics card the first picture shown costs a twentieth of a second more than the next, as the driver
-    // compiles what blends each pixel's samples. A black one is shown while the game starts, so that its first frame
-    // does not wait for that.
+void Display::ShowBlank() {
+    if (std::exchange(_hasShownBlank, true)) return;
     glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     Show();
 }
 
 void Display::MakeCurrent() {
     if (!_makingContext.valid()) return;
+    _isContextWanted = true;
     auto [context, failure] = _makingContext.get();
     _context = context;
     // Multisampling is chosen as the window opens, so doing without it takes another window.
@@ -130,11 +131,8 @@ void Display::MakeCurrent() {
 #endif
         SDL_DestroyWindow(std::exchange(_window, nullptr));
         if (TryOpen(_options, 0)) _context = SDL_GL_CreateContext(_window);
-        if (_context) {
-            Prepare();
-        } else {
-            failure = SDL_GetError();
-        }
+        if (!_context) failure = SDL_GetError();
+        gl::ForgetObjects();
     }
     if (!_context) {
         SDL_DestroyWindow(std::exchange(_window, nullptr));

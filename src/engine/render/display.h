@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <string>
 
@@ -49,6 +50,10 @@ public:
 
     /// Shows what was drawn. Off screen it does the same work and waits until that is done.
     void Present();
+    /// Shows a black picture, once. Without a graphics card the first picture shown costs a twentieth of a second
+    /// more than the next, as the driver compiles what blends each pixel's samples; this pays that while the game
+    /// would wait anyway. The context does so as it is made, if nobody waits for it yet.
+    void ShowBlank();
     /// What was drawn since the last `Present`.
     Bitmap ReadPixels();
 
@@ -56,8 +61,6 @@ private:
     bool TryOpen(const DisplayOptions& options, int samples);
     /// Makes the context of `_window`, on another thread, and leaves it current on none.
     void StartMakingContext();
-    /// Readies a context just made, current on this thread.
-    void Prepare();
     void Show();
     /// Blends each pixel's samples into `_resolved`, as showing a window does. Reading the display directly can give
     /// just one sample of each.
@@ -70,6 +73,8 @@ private:
         std::string Failure;
     };
     std::future<MadeContext> _makingContext;
+    std::atomic<bool> _isContextWanted = false;
+    bool _hasShownBlank = false;
     bool _isOffscreen;
     int _samples = 0;
     DisplayOptions _options;

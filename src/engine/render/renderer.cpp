@@ -110,7 +110,7 @@ void Renderer::Remove(Renderable& renderable) {
     _renderables.pop_back();
 }
 
-void Renderer::Draw() {
+void Renderer::Draw(const std::function<void()>& beforeSurfaces) {
     // Whatever comes before the last camera that clears the screen would never be seen.
     size_t first = _cameras.size();
     while (first > 0 && _cameras[first - 1]->Clear() == ClearMode::Depth) --first;
@@ -120,14 +120,16 @@ void Renderer::Draw() {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    for (const Camera* camera : std::span(_cameras).subspan(first)) DrawPicture(*camera);
+    const std::function<void()>* pending = beforeSurfaces ? &beforeSurfaces : nullptr;
+    for (const Camera* camera : std::span(_cameras).subspan(first))
+        DrawPicture(*camera, std::exchange(pending, nullptr));
 }
 
 RenderQuality Renderer::Quality() const {
     return _pipeline ? *_pipeline : QualityLevels[_qualityLevel];
 }
 
-void Renderer::DrawPicture(const Camera& camera) {
+void Renderer::DrawPicture(const Camera& camera, const std::function<void()>* beforeSurfaces) {
     const View view = camera.GetView();
     const RenderQuality quality = Quality();
     gl::SceneUniforms scene;
@@ -148,6 +150,8 @@ void Renderer::DrawPicture(const Camera& camera) {
         scene = UniformsFor(view, {}, StudioLight(view));
         scene.WorldToShadow = Matrix4(0);
     }
+
+    if (beforeSurfaces) (*beforeSurfaces)();
 
     RenderPass& pass = _workspace->Pass;
     glViewport(0, 0, view.Size.x, view.Size.y);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,8 +44,9 @@ public:
     void AddSource(DrawSource& source) { _sources.push_back(&source); }
     void RemoveSource(DrawSource& source) { std::erase(_sources, &source); }
 
-    /// Draws on the open display, at the application's screen size.
-    void Draw();
+    /// Draws on the open display, at the application's screen size. `beforeSurfaces` is called once the first
+    /// camera's shadows are drawn, before anything else.
+    void Draw(const std::function<void()>& beforeSurfaces = {});
     /// Has the next `Draw` compile every kind of surface, so that none stalls the game when it first appears. That can
     /// take most of a second on a first run: ask while the screen is covered.
     void RequestWarmUp() { _shouldWarmUp = true; }
@@ -60,7 +62,7 @@ public:
 private:
     struct Workspace;
 
-    void DrawPicture(const Camera& camera);
+    void DrawPicture(const Camera& camera, const std::function<void()>* beforeSurfaces);
     void Collect(const Camera& camera, const View& view, const View* sunView);
     void DrawShadows(const View& sunView);
 

@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/render/camera.h"
@@ -72,17 +75,38 @@ TEST_F(Picture, EdgesAreSmoothedAndWarmingUpLeavesNoMark) {
 
 TEST_F(Picture, DrawingWarmedUpOnTheSideLeavesThePictureAsItWas) {
     world.AddFile("Corner.svg", R"(<svg width="32" height="32"><rect width="16" height="16" fill="#f00"/></svg>)");
+    world.Spawn("{rotation: [45, 0, 0], Sun: {}}");
+    world.Spawn("{position: [1, 0, -1], MeshRenderer: {mesh: {sphere: 0.6}}}");
     Card({0, 1, 0}, "color: white");
     world.Spawn("{position: [0, -1, -1], SpriteRenderer: {sprite: Corner, width: 2}}");
     ASSERT_TRUE(gl::SideDevice()) << "Nothing would be drawn on the side";
     Shoot();
     const Bitmap before = shot;
-    for (int frame = 0; frame < 3; ++frame) {
-        // Once before the threads have drawn anything, and then most likely after.
-        if (frame == 0) App().WarmUpDrawing();
+    App().WarmUpDrawing();
+    // About as long as the threads take to have their contexts: the first frame waits for those that draw, if any, and
+    // calls off the others.
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    for (int frame = 0; frame < 2; ++frame) {
         Shoot();
         EXPECT_TRUE(shot.Pixels == before.Pixels) << frame;
     }
+}
+
+TEST_F(Picture, ABlankShownAmidTheFirstFrameLeavesNoMark) {
+    world.Spawn("{rotation: [45, 0, 0], Sun: {}}");
+    world.Spawn("{position: [1, 0, -1], MeshRenderer: {mesh: {sphere: 0.6}}}");
+    Card({0, -1, 0}, "color: white");
+    // Wanted at once, the context shows no blank of its own.
+    display.reset();
+    display.emplace(DisplayOptions{.Size = {180, 320}, .IsOffscreen = true});
+    display->MakeCurrent();
+    world.Step();
+    App().SetScreenSize(display->Size());
+    App().Rendering().Draw([&] { display->ShowBlank(); });
+    const Bitmap amid = display->ReadPixels();
+    Shoot();
+    EXPECT_TRUE(shot.Pixels == amid.Pixels);
+    EXPECT_THAT(At({0, -1, 0}), IsColor(255, 255, 255));
 }
 
 TEST_F(Picture, FogThickensByItsModeAndSparesTheSky) {
