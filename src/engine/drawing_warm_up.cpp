@@ -1,6 +1,7 @@
 #include "engine/drawing_warm_up.h"
 
 #include <array>
+#include <chrono>
 
 #include <GLES3/gl3.h>
 #ifdef __SANITIZE_ADDRESS__
@@ -68,14 +69,17 @@ DrawingWarmUp::~DrawingWarmUp() {
 }
 
 void DrawingWarmUp::Finish(const std::function<void()>& whileWaiting) {
+    // Found in the shader cache, a kind takes a few milliseconds; compiled, a tenth of a second or more.
+    constexpr std::chrono::milliseconds LongWait(20);
+    const auto isDone = [&] { return _running == 0; };
     std::unique_lock lock(_mutex);
     _isFinished = true;
-    if (_running > 0 && whileWaiting) {
+    if (!_ended.wait_for(lock, LongWait, isDone) && whileWaiting) {
         lock.unlock();
         whileWaiting();
         lock.lock();
     }
-    _ended.wait(lock, [&] { return _running == 0; });
+    _ended.wait(lock, isDone);
 }
 
 void DrawingWarmUp::Run(const RenderQuality& quality) {

@@ -22,9 +22,9 @@ public:
     DrawingWarmUp(const DrawingWarmUp&) = delete;
     DrawingWarmUp& operator=(const DrawingWarmUp&) = delete;
 
-    /// Waits for the kinds being compiled, doing `whileWaiting` first if there are any, and calls off the rest, which
-    /// the first frame then compiles itself. Called before it draws any of them, as compiling a kind twice at once
-    /// would only make both wait longer.
+    /// Waits for the kinds being compiled, doing `whileWaiting` meanwhile if that takes long, and calls off the rest,
+    /// which the first frame then compiles itself. Called before it draws any of them, as compiling a kind twice at
+    /// once would only make both wait longer.
     void Finish(const std::function<void()>& whileWaiting = {});
 
 private:
