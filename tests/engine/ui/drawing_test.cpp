@@ -2,6 +2,7 @@
 #include "engine/render/display.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw/atlas.h"
 #include "engine/ui/image.h"
 #include "ui_fixture.h"
 
@@ -127,6 +128,16 @@ TEST_F(UiDrawing, SpritesStayRightWhenTheyOverflowTheAtlas) {
         Shoot();
         EXPECT_EQ(At(0, 0), i % 2 ? "r" : "b");
     }
+}
+
+TEST_F(UiDrawing, TheAtlasFillsAReservedPageFirst) {
+    display.MakeCurrent();
+    Atlas atlas;
+    atlas.Reserve();
+    atlas.Reserve();
+    const AtlasRegion region = atlas.Add({{4, 4}, std::vector(16, glm::u8vec4(255))});
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(region.Page, 0);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ AtlasRegion Atlas::Add(const Bitmap& picture) {
     return {shelf.Page, {topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
 }
 
+void Atlas::Reserve() {
+    if (_pages.empty()) _pages.emplace_back().Upload({.Size = glm::ivec2(PageSize)});
+}
+
 void Atlas::Clear() {
     _pages.clear();
     _shelves.clear();
@@ -44,7 +48,7 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
         if (isSnug && shelf.Next.x + size.x <= PageSize) return shelf;
     }
 
-    int top = _shelves.empty() ? PageSize : _shelves.back().Next.y + _shelves.back().Height;
+    int top = _shelves.empty() ? (_pages.empty() ? PageSize : 0) : _shelves.back().Next.y + _shelves.back().Height;
     if (top + height > PageSize) {
         _pages.emplace_back().Upload({.Size = glm::ivec2(PageSize)});
         top = 0;

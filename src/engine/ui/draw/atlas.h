@@ -28,6 +28,8 @@ public:
 
     /// The picture must be smaller than a page.
     AtlasRegion Add(const Bitmap& picture);
+    /// Makes the first page, if there is none.
+    void Reserve();
     /// Gives up every region.
     void Clear();
 

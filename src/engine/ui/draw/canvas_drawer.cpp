@@ -31,6 +31,8 @@ bool OverlapOnScreen(const BoundingSphere& a, const BoundingSphere& b, const Vie
 }  // namespace
 
 void CanvasDrawer::Collect(DrawQueue& queue) {
+    // Before the sun's picture, as the first frame has time to spare there, while shaders are compiled on the side.
+    _painter.Ready();
     const Camera& camera = queue.GetCamera();
     _contents.Clear();
     _jobCount = 0;

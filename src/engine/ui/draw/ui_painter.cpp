@@ -54,6 +54,10 @@ void main() {
 void UiPainter::Begin(const Matrix4& worldToClip, bool testsDepth) {
     _worldToClip = worldToClip;
     _testsDepth = testsDepth;
+    Ready();
+}
+
+void UiPainter::Ready() {
     if (!_program || _atlas.PageCount() > MaxAtlasPages) {
         _atlas.Clear();
         _solid.reset();
@@ -70,6 +74,7 @@ void UiPainter::Begin(const Matrix4& worldToClip, bool testsDepth) {
                                       {2, Type::Float, offsetof(Vertex, Uv)},
                                       {4, Type::UnitByte, offsetof(Vertex, Tint)},
                                       {2, Type::Float, offsetof(Vertex, Ramp)}});
+    _atlas.Reserve();
 }
 
 void UiPainter::SetBrush(const Brush& brush) {

@@ -28,6 +28,8 @@ class UiPainter {
 public:
     /// Nothing may be waiting to be drawn.
     void Begin(const Matrix4& worldToClip, bool testsDepth);
+    /// Makes what drawing needs, as `Begin` does. A software driver takes a while over the atlas's first page.
+    void Ready();
     /// Also removes every cut.
     void SetBrush(const Brush& brush);
     /// Keeps only what has `dot(line, (x, y, 1)) >= 0` of the quads that follow.
