@@ -8,6 +8,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/core/object.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/side_context.h"
 #include "engine/render/pass/render_pass.h"
@@ -95,6 +96,8 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
 #ifdef __SANITIZE_ADDRESS__
             const __lsan::ScopedDisabler driverStartUp;
 #endif
+            // The passes' materials are objects, whose table the game's thread keeps.
+            const Object::Unlisted unlisted;
             const gl::SideContext context(device);
             if (!context || !Begin()) return;
             job(quality);

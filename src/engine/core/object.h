@@ -25,6 +25,16 @@ public:
     ObjectId Id() const { return _id; }
     static bool Exists(ObjectId id) { return id.Generation != 0 && _generations[id.Slot] == id.Generation; }
 
+    /// While one lives, objects made on its thread are nobody's: they take no place in the table, which is the game
+    /// thread's alone, and no reference reaches them. For threads that draw ahead with the engine's own classes.
+    class Unlisted {
+    public:
+        Unlisted();
+        ~Unlisted();
+        Unlisted(const Unlisted&) = delete;
+        Unlisted& operator=(const Unlisted&) = delete;
+    };
+
 private:
     static std::vector<std::uint32_t>& _generations;
 
