@@ -39,6 +39,13 @@ bool IsUnseen() {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// On a desktop SDL talks to the message bus, whose library keeps a buffer to the end: no leak of the game's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 void ShowErrorBox(const std::string& title, const std::string& message) {
     const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     // Looking for a desktop where none is said to be only adds SDL's complaints to the log.
