@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -50,6 +51,21 @@ ProcessResult ChildProcess::Wait() {
     _id = 0;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), Output(),
             ReadWholeFile(_streams.Path() / "errors")};
+}
+
+pid_t ForkWhenOthersSleep() {
+    const std::string self = std::to_string(gettid());
+    const auto othersSleep = [&] {
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            if (task.path().filename() == self) continue;
+            const std::string stat = ReadWholeFile(task.path() / "stat");
+            const size_t end = stat.rfind(')');
+            if (end == std::string::npos || stat.substr(end + 1, 3) != " S ") return false;
+        }
+        return true;
+    };
+    for (int attempt = 0; attempt < 100 && !othersSleep(); ++attempt) usleep(10'000);
+    return fork();
 }
 
 std::string BuiltProgram(const std::string& name) {

@@ -31,6 +31,10 @@ private:
     pid_t _id = 0;
 };
 
+/// `fork`, once every other thread of this process sleeps, or after a second. A thread that is busy allocating as the
+/// process is copied leaves the copy's allocator locked for good under the sanitizers.
+pid_t ForkWhenOthersSleep();
+
 /// The path of a program of this build: "knockabout" or "playtest".
 std::string BuiltProgram(const std::string& name);
 

@@ -15,6 +15,7 @@
 #include "services/ads/no_ads_ui_component.h"
 #include "services/services_fixture.h"
 #include "services/statistics/statistics_manager.h"
+#include "support/child_process.h"
 
 namespace knockabout {
 namespace {
@@ -185,7 +186,7 @@ TEST_F(Advertisements, NoAdsStopsAllButVideosForGood) {
 }
 
 TEST_F(Advertisements, AVideoCutShortByAKillIsReportedOnceAtTheNextStart) {
-    const pid_t player = fork();
+    const pid_t player = ForkWhenOthersSleep();
     if (player == 0) {
         Start();
         AskForVideo();
