@@ -48,7 +48,8 @@ Atlas::Shelf& Atlas::ShelfFor(glm::ivec2 size) {
         if (isSnug && shelf.Next.x + size.x <= PageSize) return shelf;
     }
 
-    int top = _shelves.empty() ? (_pages.empty() ? PageSize : 0) : _shelves.back().Next.y + _shelves.back().Height;
+    Reserve();
+    int top = _shelves.empty() ? 0 : _shelves.back().Next.y + _shelves.back().Height;
     if (top + height > PageSize) {
         _pages.emplace_back().Upload({.Size = glm::ivec2(PageSize)});
         top = 0;
