@@ -55,23 +55,23 @@ void ShowErrorBox(const std::string& title, const std::string& message) {
     if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Display::Display(const DisplayOptions& options) : _isOffscreen(options.IsOffscreen), _options(options) {
+Display::Display(const DisplayOptions& options) : _options(options) {
 #ifdef __SANITIZE_ADDRESS__
     // The graphics driver never frees some of what it allocates as it starts.
     const __lsan::ScopedDisabler driverStartUp;
 #endif
     // With a window, SIGINT and SIGTERM must arrive as events, so that the game can save. Without, nobody polls.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, _options.IsOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The same framebuffer as off screen, so that shaders compiled on the side fit the window too.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (_isOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (_options.IsOffscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GiveUp("cannot open a window", SDL_GetError());
 
     // The player would wait for a window for ever.
     if (IsUnseen() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) GiveUp("cannot open a window", "no desktop was found");
 
-    if (!TryOpen(options, gl::Samples) && !TryOpen(options, 0)) {
+    if (!TryOpen(gl::Samples) && !TryOpen(0)) {
         GiveUp("cannot draw with OpenGL ES 3.0", SDL_GetError());
     }
     StartMakingContext();
@@ -85,7 +85,7 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool Display::TryOpen(const DisplayOptions& options, int samples) {
+bool Display::TryOpen(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -97,9 +97,9 @@ bool Display::TryOpen(const DisplayOptions& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
     _samples = samples;
-    const glm::ivec2 size = _isOffscreen ? options.Size : FitToDesktop(options.Size);
-    _window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | (_isOffscreen ? 0 : SDL_WINDOW_RESIZABLE));
+    const glm::ivec2 size = _options.IsOffscreen ? _options.Size : FitToDesktop(_options.Size);
+    _window = SDL_CreateWindow(_options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | (_options.IsOffscreen ? 0 : SDL_WINDOW_RESIZABLE));
     return _window != nullptr;
 }
 
@@ -137,7 +137,7 @@ void Display::MakeCurrent() {
         const __lsan::ScopedDisabler driverStartUp;
 #endif
         SDL_DestroyWindow(std::exchange(_window, nullptr));
-        if (TryOpen(_options, 0)) _context = SDL_GL_CreateContext(_window);
+        if (TryOpen(0)) _context = SDL_GL_CreateContext(_window);
         if (!_context) failure = SDL_GetError();
         gl::ForgetObjects();
     }
@@ -171,7 +171,7 @@ void Display::Present() {
 }
 
 void Display::Show() {
-    if (_isOffscreen) {
+    if (_options.IsOffscreen) {
         Resolve();
         glFinish();
     } else {

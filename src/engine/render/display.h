@@ -58,7 +58,7 @@ public:
     Bitmap ReadPixels();
 
 private:
-    bool TryOpen(const DisplayOptions& options, int samples);
+    bool TryOpen(int samples);
     /// Makes the context of `_window`, on another thread, and leaves it current on none.
     void StartMakingContext();
     void Show();
@@ -75,7 +75,6 @@ private:
     std::future<MadeContext> _makingContext;
     std::atomic<bool> _isContextWanted = false;
     bool _hasShownBlank = false;
-    bool _isOffscreen;
     int _samples = 0;
     DisplayOptions _options;
     gl::Name _resolved;
