@@ -300,6 +300,8 @@ Attempt Try(const Action& action, const PlaytestOptions& options, std::int64_t k
                 Playtest game(options);
                 action.Approach(game);
                 RequireNoErrors(game);
+                // Where the action starts from is on the disk, however far the writer has fallen behind.
+                App().Saves().Flush();
                 Json held = Holdings();
                 Say(ends[1], held.dump());
                 if (killPoint > 0) SaveFaults::KillAtWrite(SaveFaults::WritesSoFar() + killPoint);
