@@ -28,6 +28,16 @@ bool GetsUp(Ring& ring, const CharacterBase& fighter) {
     return isUp && Ring::IsStanding(fighter);
 }
 
+/// Frames stepped until the fighter stands, as seconds at `rate`; five at most.
+float SecondsUntilStanding(Ring& ring, const CharacterBase& fighter, int rate) {
+    int frames = 0;
+    while (!Ring::IsStanding(fighter) && frames < 5 * rate) {
+        ring.Step();
+        ++frames;
+    }
+    return static_cast<float>(frames) / static_cast<float>(rate);
+}
+
 class BalancerAtFrameRate : public testing::TestWithParam<int> {
 protected:
     static float Rate() { return static_cast<float>(GetParam()); }
@@ -159,12 +169,7 @@ TEST(Balancer, ADownedWinnerGetsUpAsFastAtAnyFrameRate) {
             ring.Run(1.5f);
             ASSERT_TRUE(winner.CharacterRagdoll().IsFall()) << rate;
             loser.GetHealthComponent().ForceKill();
-            int frames = 0;
-            while (!Ring::IsStanding(winner) && frames < 5 * rate) {
-                ring.Step();
-                ++frames;
-            }
-            seconds.push_back(static_cast<float>(frames) / static_cast<float>(rate));
+            seconds.push_back(SecondsUntilStanding(ring, winner, rate));
             ring.Run(1);
             EXPECT_TRUE(Ring::IsStanding(winner)) << rate;
         }
@@ -183,12 +188,7 @@ TEST(Balancer, AKnockedDownEnemyGetsUpAsFastAtAnyFrameRate) {
         ring.Run(1);
         Ring::Hit(ring.Enemy(), 100);
         ASSERT_TRUE(ring.RunUntil([&] { return Ring::Center(ring.Enemy()).y < 0.9; }, 2)) << rate;
-        int frames = 0;
-        while (!Ring::IsStanding(ring.Enemy()) && frames < 5 * rate) {
-            ring.Step();
-            ++frames;
-        }
-        seconds.push_back(static_cast<float>(frames) / static_cast<float>(rate));
+        seconds.push_back(SecondsUntilStanding(ring, ring.Enemy(), rate));
     }
     const auto [fastest, slowest] = std::ranges::minmax(seconds);
     EXPECT_LT(slowest, 2.0f) << fmt::format("{}", fmt::join(seconds, " s, "));
