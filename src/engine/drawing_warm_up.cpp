@@ -20,8 +20,8 @@ namespace {
 using Job = void (*)(const RenderQuality& quality);
 
 /// Nothing is seen of it: all that a draw needs in order to be compiled.
-View Unseen(int size = 16) {
-    return {Vector3(0), NoRotation, Matrix4(1), glm::ivec2(size)};
+View Unseen() {
+    return {Vector3(0), NoRotation, Matrix4(1), glm::ivec2(16)};
 }
 
 void AddSpeck(RenderPass& pass) {

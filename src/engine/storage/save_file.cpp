@@ -6,7 +6,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/log.h"
-
 #include "engine/storage/save_writer.h"
 
 namespace knockabout {
