@@ -11,6 +11,9 @@
 namespace knockabout {
 namespace {
 
+/// Each level plays seeds of its own, after the level's number times this.
+constexpr std::uint64_t LevelSeedStride = SeedChoice::Max;
+
 /// The fights of one row of the table.
 class Record {
 public:
@@ -52,11 +55,13 @@ nlohmann::json PlayLevel(const PlaytestOptions& options, const LevelPlace& level
             {"seconds", fight.Seconds}};
 }
 
-std::vector<nlohmann::json> PlayLevels(Soak& soak, const std::vector<LevelPlace>& levels, int seeds, PlayStyle style) {
+std::vector<nlohmann::json> PlayLevels(Soak& soak, const std::vector<LevelPlace>& levels, SeedRange seeds,
+                                       PlayStyle style) {
     std::vector<Trial> trials;
-    for (int number = 0; const LevelPlace& level : levels) {
+    for (std::uint64_t number = 0; const LevelPlace& level : levels) {
         // No two levels share a seed, or all of them would be played with the same few hands.
-        for (int seed = ++number * 1000, end = seed + seeds; seed < end; ++seed) {
+        const std::uint64_t levelSeeds = ++number * LevelSeedStride;
+        for (std::uint64_t seed = levelSeeds + seeds.First; seed < levelSeeds + seeds.End(); ++seed) {
             trials.push_back({fmt::format("{}, seed {}", level.Name, seed),
                               [=, options = soak.GameOptions(seed)] { return PlayLevel(options, level, style); }});
         }
@@ -89,7 +94,7 @@ void SoakBalance(Soak& soak) {
     std::erase_if(mainLevels, [](const LevelPlace& level) { return level.IsTutorial; });
 
     // Over twenty seeds a level's figure is off by ten points either way through luck alone.
-    const int seeds = soak.SeedCount(100);
+    const SeedRange seeds = soak.Seeds({1, 100});
     const std::vector fights = PlayLevels(soak, levels, seeds, {});
     Records byLevel, byHands, idleByLevel;
     Record tutorial, idle;
@@ -136,9 +141,9 @@ void SoakBalance(Soak& soak) {
     soak.Check(std::ranges::all_of(mainLevels, isFair), "every main level is won 40 to 90 times in 100");
     soak.Check(std::ranges::all_of(mainLevels, isEasierThanItsBoss), "no level is harder than the boss it leads to");
     soak.Check(std::ranges::all_of(levels, lastsWell), "the median fight of every level lasts 10 to 40 s");
-    soak.Check(
-        std::ssize(fights) == std::ssize(levels) * seeds && std::ssize(idleFights) == std::ssize(mainLevels) * seeds,
-        "every fight ends, also where the player does nothing");
+    soak.Check(std::ssize(fights) == std::ssize(levels) * seeds.Count &&
+                   std::ssize(idleFights) == std::ssize(mainLevels) * seeds.Count,
+               "every fight ends, also where the player does nothing");
     soak.Check(std::ranges::all_of(ordinaryHands, goesEitherWay), "no ordinary hands always win or always lose");
     soak.Check(2 * std::ranges::count_if(mainLevels, beatsTheIdle) > std::ssize(mainLevels),
                "a player who does nothing loses most main levels");

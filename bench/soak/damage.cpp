@@ -267,10 +267,10 @@ Json PlayOnMutatedContent(PlaytestOptions options) {
 }  // namespace
 
 void SoakDamage(Soak& soak) {
-    const int seeds = soak.SeedCount(10);
+    const SeedRange seeds = soak.Seeds({1, 10});
     std::vector<Trial> trials;
     for (const SaveDamage damage : SaveDamages) {
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed = seeds.First; seed < seeds.End(); ++seed) {
             trials.push_back(
                 {fmt::format("saves {}, seed {}", NameOf(damage), seed),
                  [&, damage, options = soak.GameOptions(seed)] { return PlayOnDamagedSaves(options, damage); }});
@@ -303,8 +303,9 @@ void SoakDamage(Soak& soak) {
                "kind, keep what can be kept, and each is reported in one line naming its file and key");
 
     trials.clear();
-    const int mutations = soak.SeedCount(200);
-    for (int seed = 1; seed <= mutations; ++seed) {
+    const SeedRange mutationSeeds = soak.Seeds({1, 200});
+    const int mutations = mutationSeeds.Count;
+    for (int seed = mutationSeeds.First; seed < mutationSeeds.End(); ++seed) {
         trials.push_back({fmt::format("content mutated, seed {}", seed),
                           [&, options = soak.GameOptions(seed)] { return PlayOnMutatedContent(options); }, 300});
     }

@@ -153,9 +153,10 @@ std::vector<float> Column(const std::vector<Json>& results, const char* key) {
 }
 
 void SoakAtFrameRate(Soak& soak, float frameRate) {
-    const auto play = [&](std::string_view name, int seeds, const std::function<Json(const PlaytestOptions&)>& trial) {
+    const auto play = [&](std::string_view name, SeedRange seeds,
+                          const std::function<Json(const PlaytestOptions&)>& trial) {
         std::vector<Trial> trials;
-        for (int seed = 1; seed <= seeds; ++seed) {
+        for (int seed = seeds.First; seed < seeds.End(); ++seed) {
             trials.push_back({fmt::format("{}, seed {}", name, seed),
                               [&, options = soak.GameOptions(seed, frameRate)] { return trial(options); }});
         }
@@ -163,12 +164,14 @@ void SoakAtFrameRate(Soak& soak, float frameRate) {
     };
     fmt::print("{} frames a second\n", frameRate);
 
-    const std::vector stands = play("standing", 5, &Stand);
-    soak.Check(stands.size() == 5,
+    const SeedRange standings = soak.Seeds({1, 5});
+    const std::vector stands = play("standing", standings, &Stand);
+    soak.Check(std::ssize(stands) == standings.Count,
                fmt::format("left alone it stands for 60 s, and drifts {:.2f} m", Column(stands, "drift").back()));
 
     for (const float side : {1.0f, -1.0f}) {
-        const std::vector walks = play("walking", 5, [&](const auto& options) { return Walk(options, side); });
+        const std::vector walks =
+            play("walking", soak.Seeds({1, 5}), [&](const auto& options) { return Walk(options, side); });
         const float speed = Column(walks, "speed").front();
         const float steps = Column(walks, "steps").front();
         soak.Check(speed >= 1 && steps >= 4,
@@ -177,9 +180,10 @@ void SoakAtFrameRate(Soak& soak, float frameRate) {
     }
 
     for (const CharacterTeam team : {CharacterTeam::Player, CharacterTeam::Enemy}) {
-        const int tries = soak.SeedCount(100);
+        const SeedRange seeds = soak.Seeds({1, 100});
+        const int tries = seeds.Count;
         const std::vector seconds =
-            Column(play("getting up", tries, [&](const auto& options) { return GetUp(options, team); }), "seconds");
+            Column(play("getting up", seeds, [&](const auto& options) { return GetUp(options, team); }), "seconds");
         const auto inTime = std::ranges::count_if(seconds, [](float taken) { return taken <= 3; });
         soak.Check(100 * inTime >= 95 * tries,
                    fmt::format("{} within 3 s in {} of {} tries; the median is {:.1f} s",
@@ -187,8 +191,9 @@ void SoakAtFrameRate(Soak& soak, float frameRate) {
                                inTime, tries, seconds[seconds.size() / 2]));
     }
 
-    const int count = soak.SeedCount(200);
-    const std::vector fights = play("fighting", count, &Fight);
+    const SeedRange seeds = soak.Seeds({1, 200});
+    const int count = seeds.Count;
+    const std::vector fights = play("fighting", seeds, &Fight);
     soak.Check(std::ssize(fights) == count,
                fmt::format("{} of {} fights end with no NaN, nothing under the floor and nobody out of view; the "
                            "longest takes {:.0f} s, and the highest chest is at {:.1f} m",

@@ -38,7 +38,16 @@ int main(int argc, char** argv) {
                         .Driver = BuiltProgram("playtest")};
     CLI::App commandLine("Plays Knockabout for longer than a test may. With no subcommand, it does every run.");
     commandLine.add_option("-j,--jobs", options.Jobs, "Processes at once (one a core)")->check(CLI::Range(1, 256));
-    commandLine.add_option("--seeds", options.Seeds, "In place of each run's own number")->check(CLI::Range(1, 100000));
+    commandLine.add_option_function<std::string>(
+        "--seeds",
+        [&](const std::string& text) {
+            try {
+                options.Seeds = SeedChoice::Parse(text);
+            } catch (const std::invalid_argument& failure) {
+                throw CLI::ValidationError("--seeds", failure.what());
+            }
+        },
+        "In place of each run's own seeds: FIRST, and on for as many as the run plays, or FIRST-LAST");
     commandLine.add_option("--assets", options.AssetsFolder, "Other content to play")->check(CLI::ExistingDirectory);
     commandLine.add_option("--driver", options.Driver, "The playtest driver for the monkeys")->check(CLI::ExistingFile);
     commandLine.add_option("--hours", options.MonkeyHours, "Of game time that the monkeys play with it")

@@ -117,14 +117,16 @@ void SoakMonkeys(Soak& soak) {
     if (builds.size() == 1) fmt::print("       no sanitized driver: the release build's monkeys only\n");
 
     std::vector<Trial> trials;
-    std::vector<int> runsOf;
+    std::vector<SeedRange> seedsOf;
     for (const Build& build : builds) {
-        const int runs = soak.SeedCount(static_cast<int>(std::ceil(build.Hours * 3600 / build.Seconds)));
-        runsOf.push_back(runs);
+        const SeedRange seeds =
+            soak.Seeds({build.FirstSeed, static_cast<int>(std::ceil(build.Hours * 3600 / build.Seconds))});
+        seedsOf.push_back(seeds);
+        const int runs = seeds.Count;
         if (runs == 0) continue;
         for (int run = 0; run < runs + std::min(Repeated, runs); ++run) {
             const int played = run >= runs ? run - runs : run;
-            const Setting setting = SettingOf(build.Driver, played, build.FirstSeed + played, build.Seconds);
+            const Setting setting = SettingOf(build.Driver, played, seeds.First + played, build.Seconds);
             trials.push_back({fmt::format("{} monkey, seed {}", build.Name, setting.Seed),
                               [setting, name = build.Name] { return Prod(setting, name); },
                               // Even a sanitized driver plays faster than the clock.
@@ -135,7 +137,8 @@ void SoakMonkeys(Soak& soak) {
 
     for (std::size_t index = 0; index < builds.size(); ++index) {
         const Build& build = builds[index];
-        const int runs = runsOf[index];
+        const SeedRange seeds = seedsOf[index];
+        const int runs = seeds.Count;
         if (runs == 0) continue;
         std::map<int, std::vector<Json>> bySeed;
         double wall = 0;
@@ -162,11 +165,10 @@ void SoakMonkeys(Soak& soak) {
             passed == count,
             fmt::format("{}: {} of {} monkeys of {} s (seeds {} to {}; {}; {} frames a second; {}) played {:.1f} "
                         "game hours with no crash or logged error, at {:.0f} game hours an hour of one process",
-                        build.Name, passed, count, build.Seconds, build.FirstSeed, build.FirstSeed + runs - 1,
-                        fmt::join(sizes, ", "), fmt::join(rates, ", "), fmt::join(others, ", "), hours,
-                        wall > 0 ? hours * 3600 / wall : 0.0));
+                        build.Name, passed, count, build.Seconds, seeds.First, seeds.End() - 1, fmt::join(sizes, ", "),
+                        fmt::join(rates, ", "), fmt::join(others, ", "), hours, wall > 0 ? hours * 3600 / wall : 0.0));
         int same = 0;
-        for (int seed = build.FirstSeed; seed < build.FirstSeed + std::min(Repeated, runs); ++seed) {
+        for (int seed = seeds.First; seed < seeds.First + std::min(Repeated, runs); ++seed) {
             const std::vector<Json>& states = bySeed[seed];
             same += states.size() == 2 && states[0] == states[1];
         }

@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <cerrno>
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <stdexcept>
 #include <system_error>
 
 #include "support/child_process.h"
@@ -38,6 +40,28 @@ pid_t StartTrial(const Trial& trial, const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+SeedChoice SeedChoice::Parse(std::string_view text) {
+    const auto number = [&](std::string_view digits) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (error != std::errc() || end != digits.data() + digits.size() || value < 1 || value > Max) {
+            throw std::invalid_argument(fmt::format("seeds are numbers from 1 to {}: {}", Max, text));
+        }
+        return value;
+    };
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return {number(text)};
+    const SeedChoice choice{number(text.substr(0, dash)), number(text.substr(dash + 1))};
+    if (*choice.Last < choice.First) throw std::invalid_argument(fmt::format("the range is empty: {}", text));
+    return choice;
+}
+
+SeedRange Soak::Seeds(SeedRange usual) const {
+    if (!_options.Seeds) return usual;
+    const auto& [first, last] = *_options.Seeds;
+    return {first, last ? *last - first + 1 : usual.Count};
+}
 
 PlaytestOptions Soak::GameOptions(std::uint64_t seed, float frameRate) const {
     PlaytestOptions options{.Seed = seed, .FrameRate = frameRate};

@@ -14,11 +14,31 @@
 
 namespace knockabout {
 
+/// The seeds that a run plays, one a trial.
+struct SeedRange {
+    int First = 1;
+    int Count = 0;
+
+    int End() const { return First + Count; }
+};
+
+/// Seeds as the command line gives them: a first one ("500"), or a first and a last ("500-599").
+struct SeedChoice {
+    static constexpr int Max = 1'000'000;
+
+    int First = 1;
+    /// None: as many as the run would play.
+    std::optional<int> Last;
+
+    /// Throws `std::invalid_argument` for anything else.
+    static SeedChoice Parse(std::string_view text);
+};
+
 struct SoakOptions {
     /// How many trials run at once.
     int Jobs = 1;
-    /// In place of each run's own number.
-    std::optional<int> Seeds;
+    /// In place of each run's own seeds.
+    std::optional<SeedChoice> Seeds;
     std::filesystem::path AssetsFolder;
     /// The playtest driver that the monkeys run, and the hours of game time that they play with it.
     std::string Driver;
@@ -42,7 +62,8 @@ class Soak {
 public:
     explicit Soak(SoakOptions options) : _options(std::move(options)) {}
 
-    int SeedCount(int usual) const { return _options.Seeds.value_or(usual); }
+    /// The run's own seeds, unless others were chosen.
+    SeedRange Seeds(SeedRange usual) const;
     const std::string& Driver() const { return _options.Driver; }
     double MonkeyHours() const { return _options.MonkeyHours; }
     const std::string& SanitizedDriver() const { return _options.SanitizedDriver; }
