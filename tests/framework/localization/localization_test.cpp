@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <regex>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -52,15 +53,37 @@ TEST(Localization, ALabelSpeaksTheDevicesLanguageOrElseEnglish) {
         label.AddValues({3, language == SystemLanguage::Spanish ? "de 9" : "of 9"});
 
         EXPECT_EQ(label.GetComponent<Text>()->GetText(), expected);
-        EXPECT_EQ(LocalizationManager::I().GetString("Missing", CaseType::Lower), "Missing");
     }
 }
 
-TEST(Localization, WithoutAUsableTableTextsShowTheirKeys) {
+// Shown as they are, the keys would be all that the player reads.
+TEST(Localization, ATableWithoutTheTextsThatAreShownIsRefusedAtItsFile) {
+    const std::tuple<SystemLanguage, const char*, const char*> cases[] = {
+        {SystemLanguage::English, "", "English.tsv:1: holds no texts"},
+        {SystemLanguage::English, "sky.day Day\r\nsky.night\tNight\tNoche\n", "English.tsv:1: holds no texts"},
+        {SystemLanguage::English, "sky.day\tDay", "English.tsv:1: has no text for sky.night"},
+        {SystemLanguage::Spanish, "sky.day\tDay\nsky.night\tNight", "Spanish.tsv:1: has no text for sky.night"},
+    };
+    for (const auto& [language, english, refusal] : cases) {
+        TestWorld world;
+        App().GetDevice().SetLanguage(language);
+        world.AddFile("Texts/English.tsv", english);
+        world.AddFile("Texts/Spanish.tsv", "sky.day\tDía");
+        world.Spawn("{RectTransform: {}, Text: {}, LocalizedText: {localizationKey: sky.night}}");
+        EXPECT_EQ(world.TakeErrors().at(0), refusal) << english;
+        // What was written in place of a key is shown as written.
+        EXPECT_EQ(LocalizationManager::I().GetString("#{0}"), "#{0}");
+    }
+}
+
+TEST(Localization, TheTablesNeedOneInEnglishForTheOtherLanguages) {
     TestWorld world;
-    world.Spawn(
-        "LocalizationManager: {dataContainer: {localizations: [{language: Spanish, commonAsset: Texts/Spanish}]}}");
-    EXPECT_EQ(LocalizationManager::I().GetString("rate.title"), "rate.title");
+    for (const char* tables : {"[{language: Spanish, commonAsset: Texts/Spanish}]",
+                               "[{commonAsset: Texts/English}, {commonAsset: Texts/Spanish}]"}) {
+        EXPECT_THAT(world.Refusal(fmt::format("LocalizationManager: {{dataContainer: {{localizations: {}}}}}", tables)),
+                    testing::HasSubstr("localizations: needs one English table"))
+            << tables;
+    }
 }
 
 /// Content names a text by its key in these fields, and in the lists that they hold; any other value there would
@@ -124,13 +147,11 @@ void GatherTexts(const ContentNode& node, std::string_view field, bool isSetting
             GatherTexts(child, isList ? field : FieldOf(child.Key), isSettings, texts);
         return;
     }
-    static const std::regex key(R"([a-z]+(\.[a-z0-9_]+)+)");
     static const std::regex words(R"([A-Za-z]+[,.;:!?]* +[A-Za-z]+)");
     const std::string where = fmt::format("{}:{}: {}", *node.Location.File, node.Location.Line, field);
     // These also name child objects, in a component's fields; only texts of the interface are keys.
     const bool mayNameObject = field == "text" || field == "name" || field == "policyTexts";
-    if (std::ranges::find(KeyFields, field) != std::end(KeyFields) &&
-        (!mayNameObject || std::regex_match(node.Text, key))) {
+    if (std::ranges::find(KeyFields, field) != std::end(KeyFields) && (!mayNameObject || LooksLikeKey(node.Text))) {
         texts.Keys.push_back({where, node.Text});
     } else if (isSettings && std::regex_search(node.Text, words) &&
                std::ranges::find(WordsThatStayAsTheyAre, field) == std::end(WordsThatStayAsTheyAre)) {
