@@ -12,7 +12,8 @@ inline std::string ToText(const std::string& value) {
     return value;
 }
 
-/// For bool, int, float and string. Text that is no `T` logs an error and gives the type's default.
+/// For bool, int, float and string. Text that is no `T` logs an error and gives the type's default, but a whole number
+/// too long for an `int` gives the nearer of its ends.
 template <class T>
 T FromText(const std::string& text);
 

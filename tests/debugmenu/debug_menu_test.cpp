@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene.h"
@@ -120,8 +122,12 @@ TEST_F(DebugMenu, SwitchesAndNumbersTakeEffectAndOnlyWhatTheGameSavesSurvives) {
     EXPECT_FALSE(App().GetScene().FindActive("FrameCounter"));
 }
 
-TEST_F(DebugMenu, MoneyTakenAwayStopsAtZero) {
+TEST_F(DebugMenu, MoneyStopsAtTheTopAndAtZeroWhateverTheNumber) {
     Open();
+    Enter("AddMoney", "99999999999");
+    EXPECT_EQ(Coins(), std::numeric_limits<int>::max());
+    Enter("AddMoney", "-99999999999");
+    EXPECT_EQ(Coins(), 0);
     Enter("AddMoney", "-2147483648");
     Enter("AddMoney", "-5");
     EXPECT_EQ(Coins(), 0);

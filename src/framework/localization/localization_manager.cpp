@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/content/asset_library.h"
 #include "engine/device/device.h"
+#include "engine/fields/content_node.h"
 #include "engine/fields/fields.h"
 #include "engine/scene/scene.h"
 #include "engine/text/unicode.h"
@@ -16,6 +17,11 @@ namespace {
 
 Ref<LocalizationManager>& FirstManager() {
     return App().Local<Ref<LocalizationManager>>();
+}
+
+/// Tables are read from .tsv files alone.
+ContentError RefusedTable(const TextAsset& table, const std::string& problem) {
+    return ContentError({std::make_shared<std::string>(table.Name() + ".tsv")}, "", problem);
 }
 
 }  // namespace
@@ -40,6 +46,11 @@ void LocalizationManager::Describe(Fields<LocalizationManager>& fields) {
     fields.Add("dataContainer", &LocalizationManager::_dataContainer);
 }
 
+void LocalizationManager::Validate() const {
+    if (std::ranges::count(_dataContainer.Localizations, SystemLanguage::English, &LocalizationData::Language) != 1)
+        RefuseField("dataContainer.localizations", "needs one English table, for the languages that have none");
+}
+
 LocalizationManager& LocalizationManager::I() {
     if (!FirstManager()) {
         const auto* original = App().Assets().Load<LocalizationManager>("Templates/LocalizationManager");
@@ -55,12 +66,17 @@ void LocalizationManager::SetI(LocalizationManager* manager) {
 }
 
 std::string LocalizationManager::GetString(std::string_view localizationKey, CaseType caseType) const {
-    if (const auto found = _commonLocalization.find(localizationKey); found != _commonLocalization.end()) {
-        switch (caseType) {
-            case CaseType::Original: return UnescapeText(found->second);
-            case CaseType::Upper: return ToUpper(UnescapeText(found->second));
-            case CaseType::Lower: return ToLower(UnescapeText(found->second));
-        }
+    const auto found = _commonLocalization.find(localizationKey);
+    if (found == _commonLocalization.end()) {
+        // Shown as it is, the key would be all that the player reads.
+        if (_table && LooksLikeKey(localizationKey))
+            throw RefusedTable(*_table, fmt::format("has no text for {}", localizationKey));
+        return std::string(localizationKey);
+    }
+    switch (caseType) {
+        case CaseType::Original: return UnescapeText(found->second);
+        case CaseType::Upper: return ToUpper(UnescapeText(found->second));
+        case CaseType::Lower: return ToLower(UnescapeText(found->second));
     }
     return std::string(localizationKey);
 }
@@ -68,9 +84,11 @@ std::string LocalizationManager::GetString(std::string_view localizationKey, Cas
 void LocalizationManager::OnCreate() {
     if (!FirstManager()) SetI(this);
     if (const LocalizationData* data = _dataContainer.Choose(App().GetDevice().Language())) {
+        _table = data->CommonAsset;
+        _commonLocalization = SplitTsvToDictionary(_table->Text());
+        if (_commonLocalization.empty()) throw RefusedTable(*_table, "holds no texts");
         // With the digits, which numbers bring into texts.
-        App().Ui().GetFont().DrawAhead(data->CommonAsset->Text() + "0123456789");
-        _commonLocalization = SplitTsvToDictionary(data->CommonAsset->Text());
+        App().Ui().GetFont().DrawAhead(_table->Text() + "0123456789");
     }
     LocalizationUpdated.Raise();
 }

@@ -35,6 +35,7 @@ struct LocalizationDataContainer {
 class LocalizationManager final : public Component {
 public:
     static void Describe(Fields<LocalizationManager>& fields);
+    void Validate() const override;
 
     /// The first manager created. If the scene has brought none yet, one is made from its template.
     static LocalizationManager& I();
@@ -44,13 +45,15 @@ public:
 
     Event<> LocalizationUpdated;
 
-    /// The key itself when the table has no such text.
+    /// Refuses the table when it lacks a text whose key it is given. Anything else that is no key of the table, such
+    /// as "#{0}", comes back as it is, as does every key when there is no table.
     std::string GetString(std::string_view localizationKey, CaseType caseType = CaseType::Original) const;
 
     void OnCreate() override;
 
 private:
     LocalizationDataContainer _dataContainer;
+    Ref<TextAsset> _table;
     LocalizationTable _commonLocalization;
 };
 

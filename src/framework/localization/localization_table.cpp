@@ -56,6 +56,22 @@ LocalizationTable SplitTsvToDictionary(std::string_view text) {
     return table;
 }
 
+bool LooksLikeKey(std::string_view text) {
+    const auto isLetter = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto isWordCharacter = [&](char c) { return isLetter(c) || (c >= '0' && c <= '9') || c == '_'; };
+    const std::size_t firstDot = text.find('.');
+    if (firstDot == 0 || firstDot == text.npos || !std::ranges::all_of(text.substr(0, firstDot), isLetter))
+        return false;
+    // Each dot is followed by a word.
+    for (std::string_view rest = text.substr(firstDot); !rest.empty();) {
+        rest.remove_prefix(1);
+        const std::string_view word = rest.substr(0, rest.find('.'));
+        if (word.empty() || !std::ranges::all_of(word, isWordCharacter)) return false;
+        rest.remove_prefix(word.size());
+    }
+    return true;
+}
+
 std::string UnescapeText(std::string_view text) {
     std::string result;
     for (std::size_t i = 0; i < text.size(); ++i) {

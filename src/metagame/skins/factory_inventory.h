@@ -37,6 +37,8 @@ public:
     FactoryPanelRewardItemsInfo GetFactoryRewards(int count, bool hasEpic) const;
 
 protected:
+    /// A part picked on the conveyor is worn for one fight without becoming the player's.
+    bool LendsSkins() const override { return true; }
     void ValidateLists() const override;
 
 private:

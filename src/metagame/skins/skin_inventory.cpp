@@ -106,6 +106,12 @@ ISkinReward* SkinInventory::SkinForId(const std::string& id) const {
 void SkinInventory::CheckDefaultPurchased() {
     _hasHandedOutDefaults = true;
     const bool isFirstStart = _purchasedSkins.empty();
+    const bool isOwned = HasResource(SkinValue(_usedSkin)) || Find(_usedSkin, _defaultSkins);
+    if (!isFirstStart && !_usedSkin.empty() && !isOwned && !LendsSkins()) {
+        ReportSetAside(DefaultSaveFile, Prefix() + UsedKey,
+                       {fmt::format("'{}' is not owned, and '{}' is worn instead", _usedSkin, DefaultSkin().Id())});
+        _usedSkin.clear();
+    }
     _usedSkin = isFirstStart ? "" : UsedSkinReward().Id();
 
     for (const Ref<RewardSO>& reward : _defaultSkins) {

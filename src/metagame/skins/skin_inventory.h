@@ -85,6 +85,8 @@ protected:
     virtual void SkinCollected(ISkinReward& skin) { skin.SkinCollected(); }
 
     void Load();
+    /// Whether a skin may be worn without being owned. A save that wears one of another kind is mended.
+    virtual bool LendsSkins() const { return false; }
     /// Starts listening to the main connector, for as long as `owner` lives.
     void Connect(const Object& owner);
     virtual void ValidateLists() const;

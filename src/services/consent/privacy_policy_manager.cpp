@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "engine/storage/preference_store.h"
 #include "framework/core/singletons/data_savers.h"
+#include "framework/localization/localization_manager.h"
 #include "framework/ui/screens/screens_manager.h"
 #include "services/remote/location_manager.h"
 
@@ -12,7 +13,7 @@ namespace knockabout {
 
 void PrivacyPolicySettings::Describe(Fields<PrivacyPolicySettings>& fields) {
     fields.Add("countriesWithPrivacy", &PrivacyPolicySettings::_countriesWithPrivacy);
-    fields.Add("policyTexts", &PrivacyPolicySettings::_policyTexts);
+    fields.Add("policyTexts", &PrivacyPolicySettings::_policyTexts);  // Keys of the texts, one for each paragraph.
 }
 
 bool PrivacyPolicySettings::ContainsCountry(const std::string& country) const {
@@ -51,7 +52,7 @@ void PrivacyPolicyManager::CheckWith(const std::string& popupName) {
 
 void PrivacyPolicyManager::Ask(const std::string& popupName) {
     PrivacyPolicyPopupInfo info;
-    info.Texts = _privacyPolicySettings->PolicyTexts();
+    for (const std::string& key : _privacyPolicySettings->PolicyTexts()) info.Texts.push_back(Localized(key));
     info.AcceptCallback = [this] {
         SetIsAccepted(true);
         OnAccepted.Raise();

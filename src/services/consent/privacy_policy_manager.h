@@ -18,6 +18,7 @@ public:
 
     /// Spelt exactly as the geo service does.
     bool ContainsCountry(const std::string& country) const;
+    /// Keys of the table of texts.
     const std::vector<std::string>& PolicyTexts() const { return _policyTexts; }
 
 private:

@@ -1,9 +1,8 @@
 #include "services/statistics/statistics_manager.h"
 
-#include <algorithm>
-
 #include "engine/application.h"
 #include "engine/storage/save_store.h"
+#include "framework/core/singletons/saved_value.h"
 #include "framework/core/states/game_container.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/ui/texts_settings.h"
@@ -28,7 +27,7 @@ constexpr std::string_view PlayerNameKey = "player_name";
 constexpr std::string_view LevelsProgressKey = "common_levels_progress";
 
 int LoadCounter(std::string_view key) {
-    return std::clamp(App().Saves().Load(key, 0), -StatisticsManager::CounterLimit, StatisticsManager::CounterLimit);
+    return LoadSaved(DefaultSaveFile, key, 0, 0, StatisticsManager::CounterLimit);
 }
 
 }  // namespace

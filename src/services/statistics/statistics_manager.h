@@ -14,7 +14,7 @@ namespace knockabout {
 class StatisticsManager final : public Singleton<StatisticsManager>, public IDataSaver {
 public:
     /// Far beyond any real count, and small enough that adding counters up can't overflow. A counter reads as no more
-    /// than this, and no less than its negative, whatever a damaged save holds.
+    /// than this, and no less than 0, whatever a damaged save holds; what was mended is told once.
     static constexpr int CounterLimit = 1'000'000'000;
 
     /// Raised once the new name is saved.

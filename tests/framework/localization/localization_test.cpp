@@ -1,14 +1,16 @@
 #include <filesystem>
-#include <fstream>
 #include <regex>
+#include <tuple>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/build_info.h"
 #include "engine/device/device.h"
+#include "engine/fields/content_node.h"
 #include "engine/ui/text.h"
 #include "framework/localization/localized_text.h"
+#include "support/child_process.h"
 #include "support/test_world.h"
 
 namespace knockabout {
@@ -51,18 +53,41 @@ TEST(Localization, ALabelSpeaksTheDevicesLanguageOrElseEnglish) {
         label.AddValues({3, language == SystemLanguage::Spanish ? "de 9" : "of 9"});
 
         EXPECT_EQ(label.GetComponent<Text>()->GetText(), expected);
-        EXPECT_EQ(LocalizationManager::I().GetString("Missing", CaseType::Lower), "Missing");
     }
 }
 
-TEST(Localization, WithoutAUsableTableTextsShowTheirKeys) {
-    TestWorld world;
-    world.Spawn(
-        "LocalizationManager: {dataContainer: {localizations: [{language: Spanish, commonAsset: Texts/Spanish}]}}");
-    EXPECT_EQ(LocalizationManager::I().GetString("rate.title"), "rate.title");
+// Shown as they are, the keys would be all that the player reads.
+TEST(Localization, ATableWithoutTheTextsThatAreShownIsRefusedAtItsFile) {
+    const std::tuple<SystemLanguage, const char*, const char*> cases[] = {
+        {SystemLanguage::English, "", "English.tsv:1: holds no texts"},
+        {SystemLanguage::English, "sky.day Day\r\nsky.night\tNight\tNoche\n", "English.tsv:1: holds no texts"},
+        {SystemLanguage::English, "sky.day\tDay", "English.tsv:1: has no text for sky.night"},
+        {SystemLanguage::Spanish, "sky.day\tDay\nsky.night\tNight", "Spanish.tsv:1: has no text for sky.night"},
+    };
+    for (const auto& [language, english, refusal] : cases) {
+        TestWorld world;
+        App().GetDevice().SetLanguage(language);
+        world.AddFile("Texts/English.tsv", english);
+        world.AddFile("Texts/Spanish.tsv", "sky.day\tDía");
+        world.Spawn("{RectTransform: {}, Text: {}, LocalizedText: {localizationKey: sky.night}}");
+        EXPECT_EQ(world.TakeErrors().at(0), refusal) << english;
+        // What was written in place of a key is shown as written.
+        EXPECT_EQ(LocalizationManager::I().GetString("#{0}"), "#{0}");
+    }
 }
 
-/// Content names a text by its key in these fields; any other value there would reach the player untranslated.
+TEST(Localization, TheTablesNeedOneInEnglishForTheOtherLanguages) {
+    TestWorld world;
+    for (const char* tables : {"[{language: Spanish, commonAsset: Texts/Spanish}]",
+                               "[{commonAsset: Texts/English}, {commonAsset: Texts/Spanish}]"}) {
+        EXPECT_THAT(world.Refusal(fmt::format("LocalizationManager: {{dataContainer: {{localizations: {}}}}}", tables)),
+                    testing::HasSubstr("localizations: needs one English table"))
+            << tables;
+    }
+}
+
+/// Content names a text by its key in these fields, and in the lists that they hold; any other value there would
+/// reach the player untranslated.
 constexpr std::string_view KeyFields[] = {
     "localizationKey",
     "specialText",
@@ -89,37 +114,62 @@ constexpr std::string_view KeyFields[] = {
     "use",
     "used",
     "play",
+    "policyTexts",
 };
 
-/// The keys that content uses, by the file and line that uses them, from the files whose fields hold texts.
-std::vector<std::pair<std::string, std::string>> KeysUsedByContent() {
-    const std::regex keyed(R"((?:^|[\s{,])([A-Za-z]+): *([^,}#\n]+))");
-    const std::regex key(R"([a-z]+(\.[a-z0-9_]+)+)");
+/// Fields of settings whose words are no sentence of the game's own.
+constexpr std::string_view WordsThatStayAsTheyAre[] = {
+    "countriesWithPrivacy",  // Compared with the country that the look-up answers; never shown.
+    "names",                 // The robots' names, the same in every language.
+};
+
+struct ContentText {
+    std::string Where;
+    std::string Value;
+};
+
+struct ContentTexts {
+    /// From the fields that hold keys, in every file.
+    std::vector<ContentText> Keys;
+    /// Words in any other field of a settings asset, which may be a sentence that the player reads.
+    std::vector<ContentText> Words;
+};
+
+/// "Title/Label.localizationKey" sets the field "localizationKey".
+std::string_view FieldOf(std::string_view key) {
+    return key.substr(key.find_last_of("./") + 1);
+}
+
+void GatherTexts(const ContentNode& node, std::string_view field, bool isSettings, ContentTexts& texts) {
+    if (node.Form != ContentNode::Kind::Scalar) {
+        const bool isList = node.Form == ContentNode::Kind::List;
+        for (const ContentNode& child : node.Children)
+            GatherTexts(child, isList ? field : FieldOf(child.Key), isSettings, texts);
+        return;
+    }
+    static const std::regex words(R"([A-Za-z]+[,.;:!?]* +[A-Za-z]+)");
+    const std::string where = fmt::format("{}:{}: {}", *node.Location.File, node.Location.Line, field);
+    // These also name child objects, in a component's fields; only texts of the interface are keys.
+    const bool mayNameObject = field == "text" || field == "name" || field == "policyTexts";
+    if (std::ranges::find(KeyFields, field) != std::end(KeyFields) && (!mayNameObject || LooksLikeKey(node.Text))) {
+        texts.Keys.push_back({where, node.Text});
+    } else if (isSettings && std::regex_search(node.Text, words) &&
+               std::ranges::find(WordsThatStayAsTheyAre, field) == std::end(WordsThatStayAsTheyAre)) {
+        texts.Words.push_back({where, node.Text});
+    }
+}
+
+/// The texts of every file whose fields hold them, by the file and line that hold them.
+ContentTexts TextsOfContent() {
     const std::filesystem::path resources = DefaultAssetsFolder() / "Resources";
-    std::vector<std::pair<std::string, std::string>> used;
+    ContentTexts texts;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".template" && extension != ".asset") continue;
-        std::ifstream file(entry.path());
-        int number = 0;
-        for (std::string line; std::getline(file, line);) {
-            ++number;
-            for (auto match = std::sregex_iterator(line.begin(), line.end(), keyed); match != std::sregex_iterator();
-                 ++match) {
-                const std::string field = (*match)[1];
-                std::string value = (*match)[2];
-                value.erase(value.find_last_not_of(' ') + 1);
-                if (std::ranges::find(KeyFields, field) == std::end(KeyFields)) continue;
-                // A "text:" or "name:" field also names a child object; only texts of the interface are keys.
-                const bool mustBeKey = field != "text" && field != "name";
-                if (!mustBeKey && !std::regex_match(value, key)) continue;
-                const std::string where = fmt::format(
-                    "{}:{}: {}", std::filesystem::relative(entry.path(), resources).string(), number, field);
-                used.emplace_back(where, value);
-            }
-        }
+        const std::string name = std::filesystem::relative(entry.path(), resources).string();
+        GatherTexts(ParseContent(ReadWholeFile(entry.path()), name), "", extension == ".asset", texts);
     }
-    return used;
+    return texts;
 }
 
 TEST(Localization, EveryTextIsTranslated) {
@@ -136,12 +186,14 @@ TEST(Localization, EveryTextIsTranslated) {
     };
     EXPECT_THAT(keysOf(spanish), testing::ContainerEq(keysOf(english)));
 
-    const auto used = KeysUsedByContent();
-    EXPECT_GT(used.size(), 100U) << "The search for keys finds the content's texts";
-    for (const auto& [where, key] : used) {
+    const ContentTexts content = TextsOfContent();
+    EXPECT_GT(content.Keys.size(), 100U) << "The search for keys finds the content's texts";
+    for (const auto& [where, key] : content.Keys) {
         EXPECT_TRUE(english.contains(key)) << where << ": \"" << key << "\" is not a key of the English table";
         EXPECT_TRUE(spanish.contains(key)) << where << ": \"" << key << "\" is not a key of the Spanish table";
     }
+    for (const auto& [where, text] : content.Words)
+        ADD_FAILURE() << where << ": \"" << text << "\" would reach the player untranslated: give it a key";
 }
 
 }  // namespace

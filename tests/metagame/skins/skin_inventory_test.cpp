@@ -1,8 +1,10 @@
 #include <set>
+#include <tuple>
 
 #include <gmock/gmock.h>
 
 #include "engine/storage/save_store.h"
+#include "metagame/skins/skin_handlers.h"
 #include "metagame/skins/skin_rewards.h"
 #include "support/sent_events.h"
 #include "support/test_world.h"
@@ -65,6 +67,31 @@ TEST_F(Skins, ASavedSkinThatNoLongerExistsGivesWayToTheDefault) {
 
     EXPECT_TRUE(Sets().IsUseDefaultSkin());
     EXPECT_NE(Sets().GetProgressSkin(), nullptr);
+}
+
+TEST_F(Skins, AnOutfitWornButNotOwnedGivesWayToTheDefaultAndIsTold) {
+    const std::tuple<bool, const char*, std::size_t> cases[] = {{false, "plain", 1}, {true, "Viking", 0}};
+    for (const auto& [isOwned, worn, messages] : cases) {
+        if (isOwned) Skin("Viking").Collect();
+        App().Saves().Save("sets_used_skins_key", "Viking");
+        KillAndStart();
+        EXPECT_EQ(Sets().UsedSkinReward().Id(), worn);
+        const std::vector<std::string> told = _world.TakeMessages();
+        EXPECT_EQ(told.size(), messages) << worn;
+        EXPECT_THAT(told, testing::Each(testing::HasSubstr("sets_used_skins_key in the default save file")));
+    }
+}
+
+// The conveyor's pick is worn for one fight and never owned, so a save made during the fight is no damage.
+TEST(FactorySkins, APartLentForAFightIsNoDamage) {
+    TestWorld world;
+    StartSkinHandlers();
+    const std::string lent = HandsResourceHandler::Instance().NotPurchasedSkins().at(0)->Id();
+    HandsResourceHandler::Instance().Use(lent, false);
+    world.Kill();
+    StartSkinHandlers();
+    EXPECT_EQ(HandsResourceHandler::Instance().UsedSkin(), lent);
+    EXPECT_THAT(world.TakeMessages(), testing::IsEmpty());
 }
 
 TEST_F(Skins, ADamagedSaveLosesOnlyItsBrokenItemsAndTheBoughtSkinsStay) {

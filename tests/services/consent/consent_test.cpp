@@ -22,10 +22,12 @@ protected:
 };
 
 TEST_F(Consent, NeedsTheTickAndIsAskedAgainOnlyAfterTheDataIsRemoved) {
+    App().GetDevice().SetLanguage(SystemLanguage::Spanish);
     world.AddFile("Services/PrivacyPolicy.asset",
-                  "{type: PrivacyPolicySettings, countriesWithPrivacy: [Unknown], policyTexts: [Only one]}");
+                  "{type: PrivacyPolicySettings, countriesWithPrivacy: [Unknown], policyTexts: [privacy.on_device]}");
     Check();
-    EXPECT_EQ(world.GetScene().FindActive("FirstText")->GetComponent<Text>()->GetText(), "Only one");
+    EXPECT_EQ(world.GetScene().FindActive("FirstText")->GetComponent<Text>()->GetText(),
+              "Tu progreso y un breve registro de niveles y anuncios quedan en este dispositivo.");
     EXPECT_EQ(world.GetScene().FindActive("SecondText")->GetComponent<Text>()->GetText(), "");
     for (const bool isTicked : {false, true, false}) {
         EXPECT_EQ(CanTap("Accept"), isTicked);

@@ -1,5 +1,9 @@
 #include "services/statistics/statistics_manager.h"
 
+#include <cmath>
+#include <limits>
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/save_store.h"
@@ -36,6 +40,30 @@ TEST(Statistics, StartEmptyAndSurviveAKill) {
     EXPECT_TRUE(App().Saves().HasKey("current_Level_Analytics_Info"));
 }
 
+TEST(Statistics, ADamagedCounterReadsAsTheNearestCountAndIsToldOnce) {
+    const std::tuple<std::string_view, Json, int> cases[] = {
+        {"completed_levels_count", -5, 0},
+        {"completed_levels_count", 1e12, StatisticsManager::CounterLimit},
+        {"completed_levels_count", Json(std::numeric_limits<std::int64_t>::max()), StatisticsManager::CounterLimit},
+        {"completed_levels_count", 12.5, 12},
+        {"completed_levels_count", "many", 0},
+        {"completed_levels_count", Json(std::nan("")), 0},
+        {"current_location_index", -1, 0},
+    };
+    for (const auto& [key, saved, kept] : cases) {
+        TestWorld world;
+        App().Saves().Save(key, saved);
+        world.Kill();
+        const auto read = key == "completed_levels_count" ? &StatisticsManager::CompletedLevelsCount
+                                                          : &StatisticsManager::CurrentLocationIndex;
+        EXPECT_EQ((Statistics().*read)(), kept) << saved.Dump();
+        EXPECT_EQ((Statistics().*read)(), kept) << saved.Dump();
+        const std::vector<std::string> messages = world.TakeMessages();
+        ASSERT_EQ(messages.size(), 1) << saved.Dump();
+        EXPECT_THAT(messages[0], testing::HasSubstr(fmt::format("{} in the default save file is damaged", key)));
+    }
+}
+
 TEST(Statistics, ACompletedLevelGivesWayOnlyToMoreProgress) {
     TestWorld world;
     const struct {
@@ -51,7 +79,7 @@ TEST(Statistics, ACompletedLevelGivesWayOnlyToMoreProgress) {
 
 TEST(Statistics, AnOlderSaveHasTheLevelsBeforeItsIndicesCompleted) {
     const std::tuple<int, int, const char*> cases[] = {
-        {0, 0, ""}, {1, 2, "abcd"}, {1, 99, "abcde"}, {-5, 2, ""}, {2'000'000'000, 0, "abcde"}};
+        {0, 0, ""}, {1, 2, "abcd"}, {1, 99, "abcde"}, {-5, 2, "ab"}, {2'000'000'000, 0, "abcde"}};
     for (const auto& [location, level, expected] : cases) {
         TestWorld world;
         for (const char name : std::string("abcde")) world.AddFile(fmt::format("{}.template", name), "{}");

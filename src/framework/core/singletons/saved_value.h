@@ -53,7 +53,8 @@ T LoadSaved(std::string_view fileName, std::string_view key, T fallback, T low, 
     std::optional<T> kept = detail::LoadKept<T>(fileName, key, setAside);
     if (kept && (*kept < low || *kept > high)) {
         const T limit = std::clamp(*kept, low, high);
-        setAside.push_back(fmt::format("{} is kept as {}", *kept, limit));
+        // One note from what was saved to what is kept, also for a number that was beyond `T` itself.
+        setAside.assign(1, fmt::format("{} is kept as {}", detail::Quote(SavedFile(fileName).Load<Json>(key)), limit));
         kept = limit;
     }
     ReportSetAside(fileName, key, setAside);
