@@ -40,7 +40,6 @@ void LocalGameStateManager::ToMenu() {
     const auto showMenu = [] {
         ScreensManager& screens = ScreensManager::Instance();
         screens.ShowScreen(screens.GetScreen("MenuScreen"));
-        screens.UnBlockUi();
     };
     ScreensManager::Instance().HideCurrentScreen(showMenu, {.ShouldHideWithAnimation = false});
 }
@@ -52,7 +51,6 @@ void LocalGameStateManager::ShowTransitionCallback(GameState nextState) {
     SwitchLevelActivity(true);
     Ref(CommonLevelsManager::Instance().CurrentLevel())->Initialize();
     ScreensManager::Instance().ShowScreen<GameScreen>();
-    ScreensManager::Instance().UnBlockUi();
 }
 
 void LocalGameStateManager::HideTransitionCallback(GameState nextState) {

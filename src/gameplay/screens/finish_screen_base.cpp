@@ -27,6 +27,8 @@ void FinishScreenBase::Hide(const ScreenBaseHideInfo& data) {
     ScreenBase::Hide(data);
     _nextButton->OnClick.RemoveAll(this);
     _pendingGoNext.Stop();
+    // Behind the curtain that going on has closed.
+    ScreensManager::Instance().UnBlockUi(*this);
 }
 
 void FinishScreenBase::Finish() {
@@ -35,7 +37,7 @@ void FinishScreenBase::Finish() {
 }
 
 void FinishScreenBase::GoNext() {
-    ScreensManager::Instance().BlockUi();
+    ScreensManager::Instance().BlockUi(*this);
     TimeManager::Instance().SetDefaultImmediate();
     LocalGameStateManager::Instance().ShowTransition(GameState::Menu);
 }

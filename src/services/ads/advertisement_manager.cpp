@@ -100,7 +100,7 @@ void AdvertisementManager::ShowVideo(AdCallback showCallback, const std::string&
     const bool isReady = _currentAdvertisement->IsVideoReady();
     if (!isReady && _isVideoAdNotAvailableEventSent) return Invoke(showCallback, false);
 
-    ScreensManager::Instance().BlockUi(this);
+    ScreensManager::Instance().BlockUi(*this);
     const bool isAvailable = HasInternet() && isReady;
     ReportAvailability(AdType::Rewarded, placement, isAvailable);
     _isVideoAdNotAvailableEventSent = !isAvailable;
@@ -119,14 +119,14 @@ void AdvertisementManager::ShowVideo(AdCallback showCallback, const std::string&
     } else {
         ShowNoInternet();
     }
-    ScreensManager::Instance().UnBlockUi(this);
+    ScreensManager::Instance().UnBlockUi(*this);
     Invoke(showCallback, false);
 }
 
 void AdvertisementManager::ShowInterstitial(const std::string& placement, AdCallback callback) {
     if (CompletedLevelsCount() < _levelsCountToShowInters || !CanShowAd()) return Invoke(callback, false);
 
-    ScreensManager::Instance().BlockUi(this);
+    ScreensManager::Instance().BlockUi(*this);
     const bool isReady = _currentAdvertisement->IsInterstitialReady();
     ReportAvailability(AdType::Interstitial, placement, isReady);
 
@@ -139,7 +139,7 @@ void AdvertisementManager::ShowInterstitial(const std::string& placement, AdCall
         return;
     }
     TryLoadInterstitial(false);
-    ScreensManager::Instance().UnBlockUi(this);
+    ScreensManager::Instance().UnBlockUi(*this);
     Invoke(callback, false);
 }
 
@@ -207,7 +207,7 @@ void AdvertisementManager::EndFullScreenAd(AdType type, const std::string& place
     } else {
         TryLoadInterstitial(false);
     }
-    ScreensManager::Instance().UnBlockUi(this);
+    ScreensManager::Instance().UnBlockUi(*this);
 }
 
 void AdvertisementManager::AddAdLocker(float seconds) {

@@ -132,7 +132,7 @@ TEST_F(ScreensTest, TheCatalogueMakesEachScreenOnceAndNamesWhatItLacks) {
     EXPECT_THAT(world.TakeErrors(), ElementsAre(HasSubstr("Can't find screen PlainScreen")));
 }
 
-TEST_F(ScreensTest, PopupsPileUpAndAnyCloseUnblocks) {
+TEST_F(ScreensTest, PopupsPileUpAndOneShownAgainOnlyComesToTheTop) {
     Screens().ShowScreen(&ScreenWithButton("Play"));
     PlainPopup& gift = MakePopup();
     PlainPopup& offer = MakePopup();
@@ -145,36 +145,33 @@ TEST_F(ScreensTest, PopupsPileUpAndAnyCloseUnblocks) {
     world.Run(0.5f);
     EXPECT_FALSE(gift.IsActive());
     EXPECT_TRUE(offer.IsActive());
-
-    Screens().BlockUi();
-    Screens().BlockUi();
-    EXPECT_THAT(Targets(), IsEmpty());
-    Screens().HidePopup(&gift);
-    EXPECT_TRUE(Screens().IsUiBlocked()) << "it was not shown";
     offer.ClosePopup();
+    world.Run(0.5f);
     EXPECT_THAT(Targets(), ElementsAre("Play"));
 }
 
-TEST_F(ScreensTest, ABlockWithAHolderLastsUntilThatHolderHasLiftedEachOfItsOwn) {
+TEST_F(ScreensTest, ABlockIsLiftedOnlyByItsHolderAsOftenAsItWasPutUp) {
     Screens().ShowScreen(&ScreenWithButton("Play"));
     PlainPopup& notice = MakePopup();
     const SceneObject& search = CreateObject("Search");
     SceneObject& flight = CreateObject("Flight");
-    Screens().BlockUi(&search);
-    Screens().BlockUi(&search);
-    Screens().BlockUi(&flight);
+    Screens().BlockUi(search);
+    Screens().BlockUi(search);
+    Screens().BlockUi(flight);
+    // Meanwhile a popup closes, the curtain closes and opens again, and one holder lifts one of its blocks.
     Screens().ShowPopup(&notice);
     notice.ClosePopup();
-    Screens().UnBlockUi();
-    Screens().UnBlockUi(&search);
+    Screens().ShowPopup<TransitionPopup>(CommonTransitionPopupShowInfo([] { Screens().HidePopup<TransitionPopup>(); }));
+    ASSERT_TRUE(world.RunUntil([] { return !Screens().GetScreen<TransitionPopup>()->IsActive(); }));
+    Screens().UnBlockUi(search);
     world.Run(0.5f);
-    EXPECT_TRUE(Screens().IsUiBlocked()) << "by a close, by anyone, or by a holder's first lift";
+    EXPECT_TRUE(Screens().IsUiBlocked());
+    EXPECT_THAT(Targets(), IsEmpty());
 
-    Screens().UnBlockUi(&search);
+    Screens().UnBlockUi(search);
     Destroy(&flight);
     world.Step();
-    Screens().BlockUi();
-    Screens().UnBlockUi();
+    Screens().UnBlockUi(search);
     EXPECT_FALSE(Screens().IsUiBlocked()) << "a block whose holder has gone lapses";
     world.Run(0.5f);
     EXPECT_THAT(Targets(), ElementsAre("Play"));

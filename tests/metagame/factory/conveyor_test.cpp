@@ -9,6 +9,8 @@
 #include "engine/scene/scene.h"
 #include "engine/time/game_time.h"
 #include "engine/ui/text.h"
+#include "framework/ui/toasts/toast_manager.h"
+#include "framework/ui/toasts/toast_popup.h"
 #include "gameplay/weapons/bullet_base.h"
 #include "metagame/factory/machine/factory_environment.h"
 #include "metagame/factory/menu_game_state_entity.h"
@@ -140,7 +142,7 @@ TEST_F(Conveyor, AClosedVideoBuysNothingAndLeavesTheOfferInEveryRow) {
 
 TEST_F(Conveyor, TheInterfaceShieldsThePartsBehindIt) {
     const Vector2 point = FindTarget(AwaitRow().at(0))->ScreenPoint / App().ScreenSize();
-    ScreensManager::Instance().BlockUi();
+    ScreensManager::Instance().BlockUi(CreateObject("Holder"));
     game.Down({point.x, 1 - point.y});
     game.Up();
 
@@ -204,7 +206,7 @@ TEST_F(Conveyor, BackFromAShopInMidMoveTheRowOnItsWayInWaitsUntilItHasArrived) {
     game.Until(&IsFightRunning, "the fight", 5);
 }
 
-TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutter) {
+TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutterWithInputHeldThroughout) {
     auto& room = *Menu("Workshop").GetComponent<FactoryEnvironment>();
     const MeshRenderer& head = *Menu("Robot/Head/Look").GetComponent<MeshRenderer>();
     const Mesh* oldHead = head.GetMesh();
@@ -216,7 +218,10 @@ TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutter) {
     game.Wait(1);
     EXPECT_TRUE(Menu("Capsule").IsActive());
     SetsSkinResourceHandler::Instance().SkinForId("cat")->Use(true);
+    ToastManager::Instance().ShowNoNetwork();
     room.SelectSkin();
+    // Its last line gone, a toast closes; that gives back no input but its own.
+    ScreensManager::Instance().GetScreen<ToastPopup>()->ClosePopup();
     EXPECT_TRUE(IsInputBlocked());
     EXPECT_EQ(head.GetMesh(), oldHead);
     game.Until([] { return !IsInputBlocked(); }, "the capsule", 1);

@@ -160,7 +160,7 @@ TEST_F(Shop, ASectionThatCouldNotDeliverIsRefused) {
 }
 
 TEST_F(Shop, MakingAShopInTheBackgroundLeavesInputBlocked) {
-    Screens().BlockUi();
+    Screens().BlockUi(CreateObject("Holder"));
     Screens().GetScreen<SkinsShopScreen>();
     EXPECT_TRUE(Screens().IsUiBlocked());
 }

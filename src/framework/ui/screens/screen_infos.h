@@ -20,6 +20,8 @@ struct ScreenBaseShowInfo {
 struct ScreenBaseHideInfo {
     bool IsCreationHide = false;
     bool ShouldHideWithAnimation = true;
+    /// Whether a screen that blocks input while it is shown, as the curtain does, gives it back as its hide starts
+    /// rather than once it has gone. Nobody else's block is touched.
     bool ShouldUnBlockUiOnHide = true;
 };
 

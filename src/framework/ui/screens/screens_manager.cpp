@@ -127,7 +127,6 @@ void ScreensManager::FinishScreenHide(ScreenBase& screen, const ScreenBaseHideIn
     const Ref<ScreenBase> outer = std::exchange(_screenInHideCall, &screen);
     screen.Hide(data);
     _screenInHideCall = outer;
-    if (data.ShouldUnBlockUiOnHide) UnBlockUi();
 }
 
 PopupBase* ScreensManager::PutOnTop(PopupBase* popup, const ScreenBaseShowInfo& data) {
@@ -149,7 +148,6 @@ PopupBase* ScreensManager::PutOnTop(PopupBase* popup, const ScreenBaseShowInfo& 
 void ScreensManager::HidePopup(PopupBase* popup, const ScreenBaseHideInfo& data) {
     if (!popup || std::erase(_showedPopups, popup) == 0) return;
     popup->Hide(data);
-    if (data.ShouldUnBlockUiOnHide) UnBlockUi();
     RefreshSiblingIndexes();
 }
 
@@ -173,21 +171,15 @@ void ScreensManager::RefreshSiblingIndexes() {
     }
 }
 
-void ScreensManager::BlockUi(const Object* holder) {
-    if (holder) {
-        _blockHolders.emplace_back(holder);
-    } else {
-        _isBlockedWithoutHolder = true;
-    }
+void ScreensManager::BlockUi(const Object& holder) {
+    _blockHolders.emplace_back(&holder);
     // On top even when it was up already, above whatever has been shown since.
     PutOnTop(_uiBlocker, {});
 }
 
-void ScreensManager::UnBlockUi(const Object* holder) {
-    if (!holder) {
-        _isBlockedWithoutHolder = false;
-    } else if (const auto entry = std::ranges::find(_blockHolders, holder, &Ref<const Object>::Get);
-               entry != _blockHolders.end()) {
+void ScreensManager::UnBlockUi(const Object& holder) {
+    if (const auto entry = std::ranges::find(_blockHolders, &holder, &Ref<const Object>::Get);
+        entry != _blockHolders.end()) {
         _blockHolders.erase(entry);
     }
     RefreshBlocker();
@@ -195,9 +187,7 @@ void ScreensManager::UnBlockUi(const Object* holder) {
 
 void ScreensManager::RefreshBlocker() {
     std::erase_if(_blockHolders, [](const Ref<const Object>& holder) { return !holder; });
-    if (_isBlockedWithoutHolder || !_blockHolders.empty()) return;
-    // Told not to unblock, or its hide would come back here.
-    if (IsUiBlocked()) HidePopup(_uiBlocker, {.ShouldUnBlockUiOnHide = false});
+    if (_blockHolders.empty() && IsUiBlocked()) HidePopup(_uiBlocker);
 }
 
 bool ScreensManager::IsUiBlocked() const {

@@ -86,11 +86,10 @@ public:
     /// Oldest first; the input blocker is among them while it blocks.
     const std::vector<Ref<PopupBase>>& ShowedPopups() const { return _showedPopups; }
 
-    /// A block with a holder lasts until that holder has lifted each one it has put up; one whose holder is gone lapses
-    /// at the next change. A block without a holder is not counted: one `UnBlockUi()` lifts it, and so does every hide
-    /// that is not told otherwise. Input is blocked while any block stands.
-    void BlockUi(const Object* holder = nullptr);
-    void UnBlockUi(const Object* holder = nullptr);
+    /// Every block has a holder, and lasts until that holder has lifted each one it has put up; nothing else lifts it,
+    /// and one whose holder is gone lapses at the next change. Input is blocked while any block stands.
+    void BlockUi(const Object& holder);
+    void UnBlockUi(const Object& holder);
     bool IsUiBlocked() const;
 
     bool IsUiActive() const { return _isUiActive; }
@@ -132,7 +131,6 @@ private:
     Ref<ScreenBase> _currentScreen;
     Ref<ScreenBase> _screenInHideCall;
     Ref<PopupBase> _uiBlocker;
-    bool _isBlockedWithoutHolder = false;
     /// One entry for each block that a holder has put up and not yet lifted.
     std::vector<Ref<const Object>> _blockHolders;
     /// Raised with every request to show a screen, so that a request that an earlier one has to wait for is not undone

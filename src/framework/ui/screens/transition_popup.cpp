@@ -22,7 +22,7 @@ void CommonTransitionPopup::Initialize(const ScreenBaseShowInfo& data) {
 
 void CommonTransitionPopup::Show() {
     PopupBase::Show();
-    ScreensManager::Instance().BlockUi(this);
+    ScreensManager::Instance().BlockUi(*this);
     SoundManager::Instance().PlaySfx(_showSound);
     EventsManager::Instance().Subscribe(AnimationEventKeys::CommonTransitionAnimationShowed, this);
 }
@@ -32,12 +32,9 @@ void CommonTransitionPopup::Hide(const ScreenBaseHideInfo& data) {
     if (!data.IsCreationHide) SoundManager::Instance().PlaySfx(_hideSound);
     EventsManager::Instance().Unsubscribe(AnimationEventKeys::CommonTransitionAnimationShowed, this);
     // The swap behind it is done, and the new screen may be touched while it opens; a hide told to keep input
-    // blocked gives it back once the curtain is open.
-    if (data.ShouldUnBlockUiOnHide) ScreensManager::Instance().UnBlockUi(this);
-    OnHide.Add(this, [this] {
-        ScreensManager::Instance().UnBlockUi(this);
-        ScreensManager::Instance().UnBlockUi();
-    });
+    // blocked gives it back once the curtain is open. Only its own block: what others hold, they lift.
+    if (data.ShouldUnBlockUiOnHide) ScreensManager::Instance().UnBlockUi(*this);
+    OnHide.Add(this, [this] { ScreensManager::Instance().UnBlockUi(*this); });
 }
 
 void CommonTransitionPopup::OnEvent(const std::string& eventKey, const EventParameters& /*pars*/) {

@@ -1,5 +1,7 @@
 #include "metagame/factory/machine/factory_environment.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/fields/fields.h"
 #include "framework/audio/sound_manager.h"
@@ -17,6 +19,7 @@ void FactoryEnvironmentAnimatorHandler::OnAnimationEvent(std::string_view name) 
 
 void CapsuleEnvironmentAnimatorHandler::OnAnimationEvent(std::string_view name) {
     if (name == "Complete") Complete();
+    if (name == "Opened") Opened();
 }
 
 void FactoryEnvironment::Describe(Fields<FactoryEnvironment>& fields) {
@@ -33,6 +36,8 @@ void FactoryEnvironment::Describe(Fields<FactoryEnvironment>& fields) {
 void FactoryEnvironment::Dispose() {
     _environmentAnimatorHandler->OnStateHiddenEvent.RemoveAll(this);
     _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
+    _capsuleEnvironmentAnimatorHandler->OnOpened.RemoveAll(this);
+    GiveInputBack();
 }
 
 void FactoryEnvironment::SetState(MenuState state, MenuState prevState) {
@@ -51,10 +56,16 @@ void FactoryEnvironment::ApplyCurrentState() {
 
 void FactoryEnvironment::SelectSkin() {
     if (_state != MenuState::SetsShop) return;
-    ScreensManager::Instance().BlockUi();
+    // Held by the room for the capsule's whole run, so that nothing else that ends meanwhile, such as a toast, gives
+    // input back. One run at a time holds it, and listens for its moments.
+    if (!std::exchange(_isHoldingInput, true)) {
+        ScreensManager::Instance().BlockUi(*this);
+        _capsuleEnvironmentAnimatorHandler->OnComplete.Add(
+            this, &FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete);
+        _capsuleEnvironmentAnimatorHandler->OnOpened.Add(
+            this, &FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnOpened);
+    }
     _capsuleAnimator->SetTrigger(SelectSkinAnimatorParameter);
-    _capsuleEnvironmentAnimatorHandler->OnComplete.Add(
-        this, &FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete);
     SoundManager::Instance().PlaySfx(_capsuleStartSound);
 }
 
@@ -65,10 +76,18 @@ void FactoryEnvironment::EnvironmentAnimatorHandlerOnStateHiddenEvent() {
 }
 
 void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnComplete() {
-    ScreensManager::Instance().UnBlockUi();
     _capsuleEnvironmentAnimatorHandler->OnComplete.RemoveAll(this);
     WearEquippedSet();
     SoundManager::Instance().PlaySfx(_capsuleChangeSkinSound);
+}
+
+void FactoryEnvironment::CapsuleEnvironmentAnimatorHandlerOnOpened() {
+    _capsuleEnvironmentAnimatorHandler->OnOpened.RemoveAll(this);
+    GiveInputBack();
+}
+
+void FactoryEnvironment::GiveInputBack() {
+    if (std::exchange(_isHoldingInput, false)) ScreensManager::Instance().UnBlockUi(*this);
 }
 
 void FactoryEnvironment::WearEquippedSet() {

@@ -22,12 +22,14 @@ public:
     void OnAnimationEvent(std::string_view name) override;
 };
 
-/// Hears "Complete", the moment at which the capsule hides the robot.
+/// Hears "Complete", the moment at which the capsule hides the robot, and "Opened", with which its run ends.
 class CapsuleEnvironmentAnimatorHandler final : public Component, public IAnimationEventReceiver {
 public:
     Event<> OnComplete;
+    Event<> OnOpened;
 
     void Complete() const { OnComplete.Raise(); }
+    void Opened() const { OnOpened.Raise(); }
     void OnAnimationEvent(std::string_view name) override;
 };
 
@@ -47,7 +49,7 @@ public:
 
     void SetState(MenuState state, MenuState prevState);
     void ApplyCurrentState();
-    /// In the sets shop, blocks input until the capsule has changed the robot.
+    /// In the sets shop, blocks input until the capsule has changed the robot and opened again.
     void SelectSkin();
     /// Dresses the robot in the equipped set at once, without the capsule.
     void WearEquippedSet();
@@ -55,6 +57,8 @@ public:
 private:
     void EnvironmentAnimatorHandlerOnStateHiddenEvent();
     void CapsuleEnvironmentAnimatorHandlerOnComplete();
+    void CapsuleEnvironmentAnimatorHandlerOnOpened();
+    void GiveInputBack();
 
     Ref<Animator> _environmentAnimator;
     Ref<FactoryEnvironmentAnimatorHandler> _environmentAnimatorHandler;
@@ -65,6 +69,7 @@ private:
     std::string _capsuleChangeSkinSound;
 
     MenuState _state = MenuState::None;
+    bool _isHoldingInput = false;
 };
 
 }  // namespace knockabout

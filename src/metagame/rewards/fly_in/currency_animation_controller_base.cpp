@@ -18,7 +18,7 @@ void CurrencyAnimationControllerBase::Describe(Fields<CurrencyAnimationControlle
 void CurrencyAnimationControllerBase::Play(const CurrencyAnimationSpawnInfo& spawnInfo,
                                            const CurrencyAnimationSettingsBase& /*info*/,
                                            Callback /*animationCallback*/, Callback /*firstCollideCallback*/) {
-    if (spawnInfo.ShouldBlockUi) ScreensManager::Instance().BlockUi(this);
+    if (spawnInfo.ShouldBlockUi) ScreensManager::Instance().BlockUi(*this);
 }
 
 void CurrencyAnimationControllerBase::BounceTargetPoint(const CurrencyAnimationSettingsBase& info, SceneObject* point) {
@@ -49,7 +49,7 @@ void CurrencyAnimationControllerBase::EndFlight(const Ref<const CurrencyAnimatio
                                                 const CurrencyAnimationSpawnInfo& spawnInfo,
                                                 const Callback& animationCallback) {
     // A block whose holder has gone lapses by itself.
-    if (spawnInfo.ShouldBlockUi && controller) ScreensManager::Instance().UnBlockUi(controller);
+    if (spawnInfo.ShouldBlockUi && controller) ScreensManager::Instance().UnBlockUi(*controller);
     Invoke(animationCallback);
 }
 

@@ -73,7 +73,8 @@ void CommonProgressSkinScreen::TakeSkin() {
 }
 
 void CommonProgressSkinScreen::SkipButtonClicked() {
-    ScreensManager::Instance().BlockUi();
+    // Held by the popup until it reports, whatever closes meanwhile: its own close among them.
+    ScreensManager::Instance().BlockUi(*this);
     Invoke(_showInfo.SkipCallback);
     InvokeCallback();
 }
@@ -81,7 +82,7 @@ void CommonProgressSkinScreen::SkipButtonClicked() {
 void CommonProgressSkinScreen::InvokeCallback() {
     PreFinishCallback();
     DelayManager::Instance().ExecuteInTimeUnscaled(this, _invokeDelay, [this] {
-        ScreensManager::Instance().UnBlockUi();
+        ScreensManager::Instance().UnBlockUi(*this);
         FinishCallback();
     });
 }

@@ -114,6 +114,7 @@ void ProgressSkinUiController::Hide() {
     StopAll();
     _reward = nullptr;
     _unshownProgress = 0;
+    ScreensManager::Instance().UnBlockUi(*this);
 }
 
 void ProgressSkinUiController::Refresh() {
@@ -236,7 +237,8 @@ void ProgressSkinUiController::AddSkinButtonClicked() {
 }
 
 void ProgressSkinUiController::SkipButtonClicked() {
-    ScreensManager::Instance().BlockUi();
+    // Held until its screen hides, behind the curtain that the skip leads to.
+    ScreensManager::Instance().BlockUi(*this);
     SkipReward();
     InvokeCompleteEvent();
 }

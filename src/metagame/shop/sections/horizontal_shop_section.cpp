@@ -73,7 +73,7 @@ HorizontalShopSection::Buttons HorizontalShopSection::DrawPicks(const Buttons& l
 Routine HorizontalShopSection::Search(Buttons locked, std::string unlockType, unsigned search) {
     // Held by the section, so that nothing else that ends meanwhile, such as a toast, gives input back.
     _isHoldingInput = true;
-    ScreensManager::Instance().BlockUi(this);
+    ScreensManager::Instance().BlockUi(*this);
     const Buttons picks = locked.size() > 1 ? DrawPicks(locked) : Buttons();
     const Ref<ShopButtonBase> winner = picks.empty() ? locked.front() : picks.back();
     CollectButton(*winner, unlockType);
@@ -98,7 +98,7 @@ void HorizontalShopSection::StopUnlock() {
 }
 
 void HorizontalShopSection::GiveInputBack() {
-    if (std::exchange(_isHoldingInput, false)) ScreensManager::Instance().UnBlockUi(this);
+    if (std::exchange(_isHoldingInput, false)) ScreensManager::Instance().UnBlockUi(*this);
 }
 
 }  // namespace knockabout
