@@ -26,6 +26,18 @@ protected:
         return MakeScreen<PlainPopup>("{base: Ui/Kit/Popup, PlainPopup: {closeButtons: [Close]}}");
     }
     static float AlphaOf(const ScreenBase& screen) { return screen.GetComponent<CanvasGroup>()->Alpha(); }
+    /// How strongly it is drawn: what the groups that hold it leave of it.
+    static float OpacityOf(const SceneObject& object) {
+        float opacity = 1;
+        for (const SceneObject* held = &object; held; held = held->Parent()) {
+            if (const auto* group = held->GetComponent<CanvasGroup>()) opacity *= group->Alpha();
+        }
+        return opacity;
+    }
+    /// Its panel at full size over its backdrop at full strength.
+    static bool IsAtRest(const PopupBase& popup) {
+        return popup.Owner().Find("Safe")->LocalScale().x == 1 && OpacityOf(*popup.Owner().Find("Backdrop")) == 1;
+    }
     static bool IsAbove(const ScreenBase& a, const ScreenBase& b) {
         return a.Owner().SiblingIndex() > b.Owner().SiblingIndex();
     }
@@ -189,8 +201,32 @@ TEST_F(ScreensTest, APopupShownWhileItLeavesIsVisibleAndStays) {
         Screens().ShowPopup(&popup);
         EXPECT_TRUE(hasHidden);
         world.Run(1);
-        EXPECT_EQ(AlphaOf(popup), 1);
+        EXPECT_TRUE(IsAtRest(popup));
         EXPECT_THAT(Targets(), ElementsAre("Close"));
+    }
+}
+
+// Only its backdrop lets what is beneath show through, as it dims it; the panel is never see-through.
+TEST_F(ScreensTest, APopupIsDrawnWholeAboveWhatItCoversFromItsFirstFrameToItsLast) {
+    PlainScreen& page = ScreenWithButton("Play");
+    Screens().ShowScreen(&page);
+    world.Run(0.5f);
+    PlainPopup& gift = MakePopup();
+    PlainPopup& offer = MakePopup();
+    for (const auto& [popup, beneath] : {std::pair<PopupBase*, ScreenBase*>{&gift, &page}, {&offer, &gift}}) {
+        Screens().ShowPopup(popup);
+        for (int frame = 0; frame < 30; ++frame) {
+            EXPECT_TRUE(IsAbove(*popup, *beneath));
+            EXPECT_EQ(OpacityOf(*popup->Owner().Find("Panel")), 1) << "frame " << frame << " of its show";
+            world.Step();
+        }
+        EXPECT_TRUE(IsAtRest(*popup));
+    }
+    offer.ClosePopup();
+    for (int frame = 0; offer.IsActive(); ++frame) {
+        ASSERT_LT(frame, 30);
+        EXPECT_EQ(OpacityOf(*offer.Owner().Find("Panel")), 1) << "frame " << frame << " of its hide";
+        world.Step();
     }
 }
 
