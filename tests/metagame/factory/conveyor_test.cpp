@@ -220,12 +220,13 @@ TEST_F(Conveyor, InTheSetsShopTheRobotChangesBehindTheCapsulesShutterWithInputHe
     SetsSkinResourceHandler::Instance().SkinForId("cat")->Use(true);
     ToastManager::Instance().ShowNoNetwork();
     room.SelectSkin();
-    // Its last line gone, a toast closes; that gives back no input but its own.
+    // A toast closes as its last line goes, which lifts nobody's block.
     ScreensManager::Instance().GetScreen<ToastPopup>()->ClosePopup();
     EXPECT_TRUE(IsInputBlocked());
     EXPECT_EQ(head.GetMesh(), oldHead);
     game.Until([] { return !IsInputBlocked(); }, "the capsule", 1);
     EXPECT_NE(head.GetMesh(), oldHead);
+    EXPECT_LT(Menu("Capsule/Shutter").LocalScale().y, 0.05f) << "input came back before the shutter was up";
 
     MenuGameStateEntity::Instance().SetCurrentState(MenuState::Factory);
     EXPECT_THAT(AwaitRow(), SizeIs(3));
