@@ -101,10 +101,10 @@ Application::~Application() {
     }
 }
 
-void Application::RunFrame(float realDelta, Display* display) {
+bool Application::RunFrame(float realDelta, Display* display) {
     if (_isPaused) {
         _timeAway += realDelta;
-        return;
+        return false;
     }
     Systems& systems = *_systems;
     realDelta += std::exchange(_timeAway, 0);
@@ -115,8 +115,10 @@ void Application::RunFrame(float realDelta, Display* display) {
     systems.Audio.SetIsSuspended(systems.Services.IsCoveringGame());
     if (systems.Services.IsCoveringGame()) {
         RunCoveredFrame(*this, realDelta, display);
-        return systems.Saves.Commit();
+        systems.Saves.Commit();
+        return display != nullptr;
     }
+    Display* const drawn = std::exchange(_isSceneStarting, false) ? nullptr : display;
 
     const int physicsSteps = systems.Time.Advance(realDelta);
     systems.Audio.Advance(realDelta);
@@ -142,11 +144,12 @@ void Application::RunFrame(float realDelta, Display* display) {
     systems.Animation.CatchUp();
 
     systems.Ui.UpdateLayout();
-    if (display) Draw(*display);
+    if (drawn) Draw(*drawn);
     systems.Routines.ResumeEndOfFrameWaits();
     systems.World.RemoveDestroyed();
     // What the frame saved, destruction included, goes to the disk as one.
     systems.Saves.Commit();
+    return drawn != nullptr;
 }
 
 void Application::Draw(Display& display) {
@@ -164,6 +167,7 @@ void Application::WarmUpDrawing() {
 
 void Application::LoadScene(std::string_view name) {
     GetScene().Replace(Assets().LoadScene(name));
+    _isSceneStarting = true;
 }
 
 void Application::SetPaused(bool isPaused) {

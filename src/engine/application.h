@@ -89,10 +89,14 @@ public:
     Vector2 ScreenSize() const { return _setup.ScreenSize; }
     void SetScreenSize(glm::ivec2 size) { _setup.ScreenSize = glm::max(size, 1); }
 
-    /// Replaces the scene's objects, but for the kept ones, by those of Scenes/NAME.scene.
+    /// Replaces the scene's objects, but for the kept ones, by those of Scenes/NAME.scene, which start in the next
+    /// frame.
     void LoadScene(std::string_view name);
-    /// Runs one frame that took `realDelta` seconds, and draws it if there is a display.
-    void RunFrame(float realDelta, Display* display = nullptr);
+    /// Runs one frame that took `realDelta` seconds, and draws it if there is a display. True when it drew a picture to
+    /// show, which it does not in the background, nor in the frame that starts a loaded scene: what that frame makes
+    /// has yet to live through one, and would show as it stands before any time has passed, every fade and blend at
+    /// its start.
+    bool RunFrame(float realDelta, Display* display = nullptr);
     /// Draws the world as it stands.
     void Draw(Display& display);
     /// Has the graphics driver compile some of what every picture draws on other threads, while the game starts. Asked
@@ -118,6 +122,7 @@ private:
     std::vector<void*> _locals;
     std::vector<std::shared_ptr<void>> _ownedLocals;
     bool _isPaused = false;
+    bool _isSceneStarting = false;
     bool _hasFocus = true;
     float _timeAway = 0;
     std::unique_ptr<DrawingWarmUp> _drawingWarmUp;

@@ -47,8 +47,7 @@ void Playtest::Run(std::string_view script) {
 }
 
 void Playtest::Step() {
-    _application->RunFrame(FrameTime(), _drawsEveryFrame ? &GetDisplay() : nullptr);
-    if (_drawsEveryFrame) GetDisplay().Present();
+    if (_application->RunFrame(FrameTime(), _drawsEveryFrame ? &GetDisplay() : nullptr)) GetDisplay().Present();
     if (_watcher) _watcher();
 }
 

@@ -45,9 +45,10 @@ public:
         while (!refusal && PumpEvents()) {
             const Clock::time_point now = Clock::now();
             _application.SetScreenSize(_display.Size());
-            _application.RunFrame(std::chrono::duration<float>(now - lastFrame).count(), &_display);
+            const bool hasPicture =
+                _application.RunFrame(std::chrono::duration<float>(now - lastFrame).count(), &_display);
             lastFrame = now;
-            if (!_application.IsPaused()) _display.Present();
+            if (hasPicture) _display.Present();
             FollowSettings();
             Rest();
         }

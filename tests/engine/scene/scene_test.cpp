@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/display.h"
 #include "engine/scene/animated_field.h"
 #include "engine/time/game_time.h"
 #include "engine/time/tween.h"
@@ -133,6 +134,19 @@ TEST_F(SceneLife, LoadingASceneLeavesOnlyTheKeptObjects) {
     EXPECT_FALSE(shed);
     EXPECT_TRUE(rake);
     EXPECT_EQ(_world.GetScene().ObjectCount(), 3);
+}
+
+TEST_F(SceneLife, ALoadedSceneStartsInAFrameThatShowsNothing) {
+    // Nothing that starts in it has had any time yet: a fade that it begins would be seen before it had begun.
+    Display display({.Size = {32, 32}, .IsOffscreen = true});
+    App().Assets().AddFile("Scenes/yard.scene", "children: [{Witness: {}}]");
+    App().LoadScene("yard");
+    Notes();
+    EXPECT_FALSE(App().RunFrame(0, &display));
+    EXPECT_THAT(Notes(), testing::Contains("start"));
+    EXPECT_TRUE(App().RunFrame(0.02f, &display));
+    App().SetPaused(true);
+    EXPECT_FALSE(App().RunFrame(0.02f, &display));
 }
 
 TEST_F(SceneLife, QuittingPausesFirstAndARestartBeginsFromNothing) {

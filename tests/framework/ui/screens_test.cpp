@@ -260,6 +260,28 @@ TEST_F(ScreensTest, TheOverlayAccompaniesWhatIsListedForIt) {
     EXPECT_FALSE(overlay.IsActive());
 }
 
+TEST_F(ScreensTest, TheOverlayComesInAsItsScreenDoes) {
+    world.AddFile("Overlay.template", "{base: Ui/Kit/Screen, PlainScreen: {}}");
+    world.AddFile("Listed/PlainScreen.template", "{base: Ui/Kit/Screen, PlainScreen: {}}");
+    world
+        .Spawn(R"(children:
+      - template: Templates/ScreensManager
+        ScreensManager: {universalScreenTemplate: Overlay, screensAssetsWithUniversalScreen: [Listed/PlainScreen]})")
+        .Children()
+        .front()
+        ->SetName("ScreensManager");
+    const ScreenBase& overlay = *Screens().GetUniversalScreen();
+    for (const bool isAnimated : {false, true}) {
+        ScreenBaseShowInfo info;
+        info.ShouldShowWithAnimation = isAnimated;
+        PlainScreen& listed = *Screens().ShowScreen(&MakeScreen(), info);
+        world.Step();
+        EXPECT_EQ(AlphaOf(overlay), AlphaOf(listed)) << isAnimated;
+        EXPECT_EQ(AlphaOf(overlay) < 1, isAnimated);
+        Screens().HideCurrentScreen({}, {.ShouldHideWithAnimation = false});
+    }
+}
+
 TEST_F(ScreensTest, PreloadingCreatesTheCatalogueHidden) {
     world.Spawn(
         "children: [{template: Templates/ScreensManager, ScreensManager: {screensAssets: [Ui/Screens/ToastPopup, "

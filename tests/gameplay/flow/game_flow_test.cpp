@@ -77,12 +77,16 @@ TEST_F(GameFlow, TheLevelIsReadyBehindTheCurtainAndStartsWhenItHasOpened) {
     EXPECT_THAT(LevelReports(), ElementsAre("level_start 1"));
 }
 
-TEST_F(GameFlow, TheMenuFadesInOnceAtStart) {
+TEST_F(GameFlow, TheMenuFadesInOnceAtStartAndTheCoinsWithIt) {
     const auto& menu = *Ref(ScreensManager::Instance().GetCurrentScreen());
     EXPECT_EQ(menu.ScreenName(), "MenuScreen");
     const CanvasGroup& fade = *menu.GetComponent<CanvasGroup>();
+    const CanvasGroup* coins = ScreensManager::Instance().GetUniversalScreen()->GetComponent<CanvasGroup>();
+    ASSERT_TRUE(coins);
     float alpha = fade.Alpha();
+    EXPECT_LT(alpha, 1);
     for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_EQ(coins->Alpha(), fade.Alpha()) << "frame " << frame;
         game.Step();
         EXPECT_GE(fade.Alpha(), alpha) << "frame " << frame;
         alpha = fade.Alpha();

@@ -84,6 +84,21 @@ TEST_F(Conveyor, TwoPicksAndPlayLeadIntoAFightWithThosePartsOnLoan) {
     EXPECT_THAT(Offered("Part:"), SizeIs(3));
 }
 
+TEST_F(Conveyor, TheWorkshopComesOnInItsPosesWithTheHintHidden) {
+    // As the first frame leaves them, nearly as they stand a moment later: no pose of their own was on screen before.
+    const std::vector<const SceneObject*> joints{&Menu("RightArm/Elbow"), &Menu("LeftArm/Wrist"),
+                                                 &Menu("Robot/RightHand")};
+    std::vector<Quaternion> first;
+    for (const SceneObject* joint : joints) first.push_back(joint->LocalRotation());
+    EXPECT_EQ(Menu("RightArm/Hint/Finger").LocalScale(), Vector3(0));
+
+    game.Wait(0.3f);
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+        const float cosine = std::min(1.0f, std::abs(glm::dot(first[i], joints[i]->LocalRotation())));
+        EXPECT_LT(glm::degrees(2 * std::acos(cosine)), 5) << joints[i]->Name();
+    }
+}
+
 TEST_F(Conveyor, TheClawCarriesThePartWhileADuplicateHoldsItsPlace) {
     Player(game).Play(1);  // The robot comes back to the menu in the pose in which it left.
     const std::string hands = AwaitRow().at(0);

@@ -118,6 +118,8 @@ void ScreensManager::FinishShowScreen(ScreenBase& screen, const ScreenBaseShowIn
     screen.Initialize(data);
     screen.Show();
     if (!HasUniversalScreen(screen)) return;
+    // With the same show info, so that the two come in as one.
+    _universalScreen->Initialize(data);
     _universalScreen->Show();
     RefreshSiblingIndexes();
 }
