@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/render/environment.h"
+#include "engine/render/material.h"
 
 namespace knockabout {
 
@@ -13,7 +14,7 @@ namespace knockabout {
 /// the game starts. A software driver compiles a shader only at its first draw, a tenth of a second for some kinds,
 /// one after another on the thread that draws; its shader cache then hands the display's context what was compiled
 /// here. Without a software driver nothing is done, and without its cache the first frame compiles everything itself,
-/// as it would anyway.
+/// as it would anyway. Made on the game's thread.
 class DrawingWarmUp {
 public:
     explicit DrawingWarmUp(const RenderQuality& quality);
@@ -37,6 +38,8 @@ private:
     std::condition_variable _ended;
     int _running = 0;
     bool _isFinished = false;
+    /// What the lit surfaces draw with, made here as an object must be.
+    const Material _material;
     std::thread _thread;
 };
 
