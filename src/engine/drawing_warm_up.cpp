@@ -87,6 +87,7 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
     // The graphics driver never frees some of what it allocates as it starts.
     const __lsan::ScopedDisabler driverStartUp;
 #endif
+    if (!IsWanted()) return;
     const gl::SideDevice device;
     if (!device) return;
     std::array<std::thread, Jobs.size()> threads;
@@ -95,6 +96,8 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
 #ifdef __SANITIZE_ADDRESS__
             const __lsan::ScopedDisabler driverStartUp;
 #endif
+            // A context takes the driver some milliseconds and memory of its own.
+            if (!IsWanted()) return;
             const gl::SideContext context(device);
             if (!context || !Begin()) return;
             job(quality, _material);
@@ -103,6 +106,11 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
         });
     }
     for (std::thread& thread : threads) thread.join();
+}
+
+bool DrawingWarmUp::IsWanted() {
+    const std::scoped_lock lock(_mutex);
+    return !_isFinished;
 }
 
 bool DrawingWarmUp::Begin() {

@@ -18,7 +18,7 @@ namespace knockabout {
 class DrawingWarmUp {
 public:
     explicit DrawingWarmUp(const RenderQuality& quality);
-    /// Waits for the threads.
+    /// Calls off what has not begun, and waits for the threads.
     ~DrawingWarmUp();
     DrawingWarmUp(const DrawingWarmUp&) = delete;
     DrawingWarmUp& operator=(const DrawingWarmUp&) = delete;
@@ -27,9 +27,14 @@ public:
     /// which the first frame then compiles itself. Called before it draws any of them, as compiling a kind twice at
     /// once would only make both wait longer.
     void Finish(const std::function<void()>& whileWaiting = {});
+    /// Whether `Finish` has been called, asked on the thread that calls it. From then on the warm-up needs nobody: its
+    /// threads, and the driver's device that they opened, end on their own.
+    bool IsFinished() const { return _isFinished; }
 
 private:
     void Run(const RenderQuality& quality);
+    /// Whether `Finish` is still to come, so that a thread may go on to open the device or make its context.
+    bool IsWanted();
     /// Whether a thread that has its context may go on to draw.
     bool Begin();
     void End();
