@@ -156,8 +156,9 @@ void Application::Draw(Display& display) {
     display.MakeCurrent();
     SetScreenSize(display.Size());
     Ui().UpdateLayout();
-    if (!_drawingWarmUp) return Rendering().Draw();
+    if (!_drawingWarmUp || _drawingWarmUp->IsFinished()) return Rendering().Draw();
     // The first frame draws the shadows while the rest is compiled on the side, and readies the display while it waits.
+    // Later ones leave the warm-up to end on its own.
     Rendering().Draw([&] { _drawingWarmUp->Finish([&] { display.ShowBlank(); }); });
 }
 

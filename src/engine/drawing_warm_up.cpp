@@ -8,7 +8,6 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
-#include "engine/core/object.h"
 #include "engine/render/gl/shadow_map.h"
 #include "engine/render/gl/side_context.h"
 #include "engine/render/pass/render_pass.h"
@@ -17,7 +16,7 @@
 namespace knockabout {
 namespace {
 
-using Job = void (*)(const RenderQuality& quality);
+using Job = void (*)(const RenderQuality& quality, const Material& material);
 
 /// Nothing is seen of it: all that a draw needs in order to be compiled.
 View Unseen() {
@@ -30,26 +29,26 @@ void AddSpeck(RenderPass& pass) {
 
 /// A solid thing in the sun, as the fighters and the floors are. It reads the sun's picture of the shadows, empty here,
 /// from a map as large as the one that the game draws.
-void DrawLitSurface(const RenderQuality& quality) {
+void DrawLitSurface(const RenderQuality& quality, const Material& material) {
     gl::ShadowMap shadows;
-    RenderPass pass;
+    RenderPass pass(material);
     shadows.Begin(quality.ShadowMapSize);
     shadows.End(gl::SurfaceShader::ShadowUnit);
     pass.BeginPicture(Unseen(), {}, quality.HasSoftShadows);
     AddSpeck(pass);
-    pass.DrawBatch(pass.DefaultMaterial());
+    pass.DrawBatch(material);
 }
 
 /// A see-through sprite, as the faces, hints and particles are. Being unlit, it is the same with soft shadows or not.
-void DrawSprite(const RenderQuality& /*quality*/) {
-    RenderPass pass;
+void DrawSprite(const RenderQuality& /*quality*/, const Material& material) {
+    RenderPass pass(material);
     pass.BeginPicture(Unseen(), {}, false);
     AddSpeck(pass);
     pass.DrawSpriteBatch(nullptr, false);
 }
 
 /// Images and texts.
-void DrawInterface(const RenderQuality& /*quality*/) {
+void DrawInterface(const RenderQuality& /*quality*/, const Material& /*material*/) {
     UiPainter painter;
     painter.Begin(Matrix4(1), true);
     painter.AddQuad(Vector2(0), Vector2(1), painter.Solid(), {});
@@ -88,6 +87,7 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
     // The graphics driver never frees some of what it allocates as it starts.
     const __lsan::ScopedDisabler driverStartUp;
 #endif
+    if (!IsWanted()) return;
     const gl::SideDevice device;
     if (!device) return;
     std::array<std::thread, Jobs.size()> threads;
@@ -96,16 +96,21 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
 #ifdef __SANITIZE_ADDRESS__
             const __lsan::ScopedDisabler driverStartUp;
 #endif
-            // The passes' materials are objects, whose table the game's thread keeps.
-            const Object::Unlisted unlisted;
+            // A context takes the driver some milliseconds and memory of its own.
+            if (!IsWanted()) return;
             const gl::SideContext context(device);
             if (!context || !Begin()) return;
-            job(quality);
+            job(quality, _material);
             glFinish();
             End();
         });
     }
     for (std::thread& thread : threads) thread.join();
+}
+
+bool DrawingWarmUp::IsWanted() {
+    const std::scoped_lock lock(_mutex);
+    return !_isFinished;
 }
 
 bool DrawingWarmUp::Begin() {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/render/environment.h"
+#include "engine/render/material.h"
 
 namespace knockabout {
 
@@ -13,11 +14,11 @@ namespace knockabout {
 /// the game starts. A software driver compiles a shader only at its first draw, a tenth of a second for some kinds,
 /// one after another on the thread that draws; its shader cache then hands the display's context what was compiled
 /// here. Without a software driver nothing is done, and without its cache the first frame compiles everything itself,
-/// as it would anyway.
+/// as it would anyway. Made on the game's thread.
 class DrawingWarmUp {
 public:
     explicit DrawingWarmUp(const RenderQuality& quality);
-    /// Waits for the threads.
+    /// Calls off what has not begun, and waits for the threads.
     ~DrawingWarmUp();
     DrawingWarmUp(const DrawingWarmUp&) = delete;
     DrawingWarmUp& operator=(const DrawingWarmUp&) = delete;
@@ -26,9 +27,14 @@ public:
     /// which the first frame then compiles itself. Called before it draws any of them, as compiling a kind twice at
     /// once would only make both wait longer.
     void Finish(const std::function<void()>& whileWaiting = {});
+    /// Whether `Finish` has been called, asked on the thread that calls it. From then on the warm-up needs nobody: its
+    /// threads, and the driver's device that they opened, end on their own.
+    bool IsFinished() const { return _isFinished; }
 
 private:
     void Run(const RenderQuality& quality);
+    /// Whether `Finish` is still to come, so that a thread may go on to open the device or make its context.
+    bool IsWanted();
     /// Whether a thread that has its context may go on to draw.
     bool Begin();
     void End();
@@ -37,6 +43,8 @@ private:
     std::condition_variable _ended;
     int _running = 0;
     bool _isFinished = false;
+    /// What the lit surfaces draw with, made here as an object must be.
+    const Material _material;
     std::thread _thread;
 };
 

@@ -13,7 +13,8 @@ struct ObjectId {
     bool operator==(const ObjectId&) const = default;
 };
 
-/// Anything that a `Ref` can point at, that can listen to an `Event`, or own a tween or a delayed call.
+/// Anything that a `Ref` can point at, that can listen to an `Event`, or own a tween or a delayed call. Made and
+/// destroyed on the game's thread only, which alone keeps the table of those that exist.
 class Object {
 public:
     Object();
@@ -24,16 +25,6 @@ public:
 
     ObjectId Id() const { return _id; }
     static bool Exists(ObjectId id) { return id.Generation != 0 && _generations[id.Slot] == id.Generation; }
-
-    /// While one lives, objects made on its thread are nobody's: they take no place in the table, which is the game
-    /// thread's alone, and no reference reaches them. For threads that draw ahead with the engine's own classes.
-    class Unlisted {
-    public:
-        Unlisted();
-        ~Unlisted();
-        Unlisted(const Unlisted&) = delete;
-        Unlisted& operator=(const Unlisted&) = delete;
-    };
 
 private:
     static std::vector<std::uint32_t>& _generations;

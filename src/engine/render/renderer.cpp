@@ -76,7 +76,8 @@ void Clear(const Camera& camera, bool hasSky) {
 struct Renderer::Workspace {
     DrawQueue Queue;
     std::vector<Renderable*> ShadowCasters;
-    RenderPass Pass;
+    Material DefaultMaterial;
+    RenderPass Pass{DefaultMaterial};
     gl::ShadowMap Shadows;
 };
 

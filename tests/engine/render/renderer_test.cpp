@@ -1,10 +1,12 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "engine/drawing_warm_up.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/gl/side_context.h"
@@ -90,6 +92,34 @@ TEST_F(Picture, DrawingWarmedUpOnTheSideLeavesThePictureAsItWas) {
         Shoot();
         EXPECT_TRUE(shot.Pixels == before.Pixels) << frame;
     }
+}
+
+/// The process's, the driver's included.
+std::ptrdiff_t ThreadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+TEST_F(Picture, DrawingWarmedUpOnTheSideEndsWithItsDeviceAndMakesNoObjectThere) {
+    Shoot();
+    const std::ptrdiff_t before = ThreadCount();
+    const DrawingWarmUp warmUp(App().Rendering().Quality());
+    ObjectId freed;
+    {
+        const Object gone;
+        freed = gone.Id();
+    }
+    // Left alone, the warm-up ends once it has drawn everything, the device's threads with it.
+    std::ptrdiff_t most = before;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((most == before || ThreadCount() != before) && std::chrono::steady_clock::now() < end) {
+        most = std::max(most, ThreadCount());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_GT(most, before + 1) << "nothing was drawn on the side";
+    EXPECT_EQ(ThreadCount(), before);
+    // The slot freed last is the one taken next, a generation on, as nothing was made or destroyed in between.
+    const Object next;
+    EXPECT_EQ(next.Id(), (ObjectId{freed.Slot, freed.Generation + 1}));
 }
 
 TEST_F(Picture, ABlankShownAmidTheFirstFrameLeavesNoMark) {

@@ -20,7 +20,8 @@ bool IsListed(const char* list, std::string_view name) {
 }
 
 /// Only where drawing is done in software, which is where a shader is compiled at its first draw. The first device is
-/// the one that SDL draws with off screen.
+/// the one that SDL draws with off screen, with no list of attributes: an empty list, unlike none, has the driver make
+/// a display apart from SDL's, which can then be ended without ending the window's.
 EGLDisplay OpenSoftwareDevice() {
     const char* extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
     if (!IsListed(extensions, "EGL_EXT_device_enumeration") || !IsListed(extensions, "EGL_EXT_device_query") ||
@@ -38,7 +39,8 @@ EGLDisplay OpenSoftwareDevice() {
         !IsListed(describe(device, EGL_EXTENSIONS), "EGL_MESA_device_software")) {
         return EGL_NO_DISPLAY;
     }
-    EGLDisplay display = displayOf(EGL_PLATFORM_DEVICE_EXT, device, nullptr);
+    const EGLint apart[] = {EGL_NONE};
+    EGLDisplay display = displayOf(EGL_PLATFORM_DEVICE_EXT, device, apart);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr)) return EGL_NO_DISPLAY;
     return display;
 }
@@ -71,6 +73,13 @@ EGLConfig ExactConfig(EGLDisplay display) {
 SideDevice::SideDevice() : _display(OpenSoftwareDevice()) {
     if (_display == EGL_NO_DISPLAY || !eglBindAPI(EGL_OPENGL_ES_API)) return;
     _config = ExactConfig(_display);
+}
+
+SideDevice::~SideDevice() {
+    if (_display == EGL_NO_DISPLAY) return;
+    // The driver's threads that drew for the device's contexts end with it.
+    eglTerminate(_display);
+    eglReleaseThread();
 }
 
 SideContext::SideContext(const SideDevice& device) : _display(device._display) {

@@ -11,9 +11,11 @@ inline constexpr int Samples = 4;
 /// small pictures in memory, each on a thread of its own, and share nothing with the display's.
 class SideDevice {
 public:
-    /// Empty where drawing is not done in software, or the driver offers no such device or framebuffer. The device
-    /// stays open until the game ends, as it may be the very one that the window draws with.
+    /// Empty where drawing is not done in software, or the driver offers no such device or framebuffer. The display
+    /// that it opens is its own, never the window's.
     SideDevice();
+    /// Ends the display, once every context made on it is gone.
+    ~SideDevice();
     SideDevice(const SideDevice&) = delete;
     SideDevice& operator=(const SideDevice&) = delete;
 

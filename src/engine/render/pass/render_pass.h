@@ -14,6 +14,10 @@ class Sky;
 /// Paints surfaces for one view after another: the sun's, then a camera's.
 class RenderPass {
 public:
+    /// Draws without a material of their own look like `defaultMaterial`, which outlives the pass. A material is an
+    /// object, and so the game's thread makes it even for a pass that draws on another.
+    explicit RenderPass(const Material& defaultMaterial) : _defaultMaterial(defaultMaterial) {}
+
     void BeginShadows(const View& view);
     void BeginPicture(const View& view, const gl::SceneUniforms& scene, bool hasSoftShadows);
 
@@ -48,7 +52,7 @@ private:
     std::optional<View> _view;
     bool _isShadowPass = false;
     gl::SurfaceShader _shader;
-    Material _defaultMaterial;
+    const Material& _defaultMaterial;
     MeshData _batch;
     gl::Geometry _batchGeometry;
     gl::Texture _blank;
