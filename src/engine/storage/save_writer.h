@@ -58,6 +58,9 @@ private:
     void Run();
     /// The reason when the disk refused.
     std::optional<std::string> WriteNow(const SaveBatch& batch);
+    /// Moves a damaged file aside, and stages what could still be read of it for the new one. False when it can't be
+    /// moved: it is then left alone.
+    bool PutAside(const std::filesystem::path& path, std::string_view damage, const Texts& kept);
     SaveDatabase& Database();
     /// Takes in what the thread has found.
     void Poll(std::unique_lock<std::mutex>& queue);
