@@ -188,6 +188,12 @@ const std::vector<Beside>& BesideTheSaves() {
          [](const fs::path& data) { Pipe(data / "saves" / (std::string(Wallet::SaveFilePath) + "-journal")); }, true},
         {"the journal a link to /dev/zero",
          [=](const fs::path& data) { fs::create_symlink("/dev/zero", journal(data)); }, true},
+        {"the journal a link to a file",
+         [=](const fs::path& data) {
+             WriteBytes(data / "elsewhere", "");
+             fs::create_symlink(data / "elsewhere", journal(data));
+         },
+         true},
         {"a record naming the journal, a link to /dev/zero",
          [=](const fs::path& data) {
              WriteBytes(record(data), journal(data).string() + '\0');
@@ -426,7 +432,7 @@ void SoakDamage(Soak& soak) {
         isAllSound = result["kept"].get<bool>() && result["told"] == beside.IsTold && result["errors"].empty();
     }
     soak.Check(isAllSound,
-               "with a malformed journal, a folder, a pipe or a link to a device beside the saves, an empty save or a "
+               "with a malformed journal, a folder, a pipe or a link beside the saves, an empty save or a "
                "limit on the size of files, the game neither stopped nor hung, kept the levels won, and told the "
                "player of what it put aside or could not save");
 

@@ -303,20 +303,23 @@ bool SaveDatabase::IsSaveFile(const fs::path& path) {
 }
 
 void SaveDatabase::CheckCompanions(const fs::path& path) {
-    for (const char* suffix : Suffixes) {
-        const fs::path companion = path.string() + suffix;
+    // SQLite opens none of them through a link, and every read of the file would stop at one that it can't open.
+    const auto refuse = [](const fs::path& file) {
         std::error_code ignored;
-        if (*suffix && Exists(companion) && !fs::is_regular_file(companion, ignored)) {
-            throw SaveError(fmt::format("{} is not a regular file", companion.filename().string()), true);
+        const fs::file_status status = fs::symlink_status(file, ignored);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            throw SaveError(fmt::format("{} is not a regular file", file.filename().string()), true);
         }
+        if (fs::is_regular_file(status) && fs::file_size(file, ignored) > MaxFileBytes) {
+            throw SaveError(fmt::format("{} is longer than any of the game's files", file.filename().string()), true);
+        }
+    };
+    for (const char* suffix : Suffixes) {
+        if (*suffix) refuse(path.string() + suffix);
     }
     const std::string journal = ReadFile(path.string() + std::string(JournalSuffix));
-    if (!UnfinishedIn(journal, SizeOf(path))) return;
     // SQLite opens the record to finish the write across files.
-    std::error_code ignored;
-    if (const fs::path record = RecordNamedIn(journal); !record.empty() && !fs::is_regular_file(record, ignored)) {
-        throw SaveError(fmt::format("{} is not a regular file", record.filename().string()), true);
-    }
+    if (UnfinishedIn(journal, SizeOf(path))) refuse(RecordNamedIn(journal));
 }
 
 fs::path SaveDatabase::SetAside(const fs::path& path) {

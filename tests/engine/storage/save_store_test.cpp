@@ -353,6 +353,12 @@ TEST_F(Saves, NothingBesideASaveStopsTheGameAndWhatCanBeReadIsKept) {
          currencies},
         {"the journal a link to an endless device",
          [](const fs::path& in) { fs::create_symlink("/dev/zero", in / "Default.save-journal"); }, "Default.save"},
+        {"the journal a link to a file",
+         [&](const fs::path& in) {
+             write(in / "Elsewhere", "");
+             fs::create_symlink(in / "Elsewhere", in / "Default.save-journal");
+         },
+         "Default.save"},
         {"a pipe as the log", [&](const fs::path& in) { pipe(in / "Default.save-wal"); }, "Default.save"},
         {"a folder as the log's index", [](const fs::path& in) { fs::create_directory(in / "Default.save-shm"); },
          "Default.save"},
