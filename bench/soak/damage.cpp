@@ -5,6 +5,9 @@
 #include <regex>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include "app/build_info.h"
 #include "engine/fields/content_node.h"
 #include "engine/storage/save_database.h"
@@ -14,6 +17,7 @@
 #include "soak/runs.h"
 #include "soak/soak.h"
 #include "support/child_process.h"
+#include "support/journal_header.h"
 #include "support/log_tap.h"
 
 namespace knockabout {
@@ -147,6 +151,115 @@ Json PlayOnDamagedValue(PlaytestOptions options, const DamagedValue& damaged) {
     Playtest game(options);
     RequireNoErrors(game);
     return {{"kept", damaged.Holds()}, {"reports", reports.size()}};
+}
+
+// ---- Beside the saves ----
+
+/// Something in the folder of the saves that neither SQLite nor the game left there as it is.
+struct Beside {
+    std::string What;
+    std::function<void(const fs::path& data)> Make;
+    /// Whether the player is told: of a damaged save put aside, or of saves that can't be written.
+    bool IsTold;
+    bool KeepsProgress = true;
+    /// No file may grow, as under `ulimit -f`.
+    bool LimitsFileSize = false;
+};
+
+void Pipe(const fs::path& file) {
+    if (mkfifo(file.c_str(), 0644) != 0) throw std::runtime_error(fmt::format("{}: can't be made", file.string()));
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+const std::vector<Beside>& BesideTheSaves() {
+    const auto journal = [](const fs::path& data) { return data / "saves/Default.save-journal"; };
+    const auto record = [](const fs::path& data) { return data / "saves/Default.save-mj12345678"; };
+    static const std::vector<Beside> kinds{
+        {"a journal of 2^32 - 1 pages of 64 KiB",
+         [=](const fs::path& data) { WriteBytes(journal(data), JournalHeader(0xffffffff, 512, 65536)); }, true},
+        {"a journal of pages of 1000 bytes",
+         [=](const fs::path& data) { WriteBytes(journal(data), JournalHeader(2, 512, 1000)); }, true},
+        {"a folder as the journal", [=](const fs::path& data) { fs::create_directory(journal(data)); }, true},
+        {"a pipe as the journal", [=](const fs::path& data) { Pipe(journal(data)); }, true},
+        {"a pipe as the currencies' journal",
+         [](const fs::path& data) { Pipe(data / "saves" / (std::string(Wallet::SaveFilePath) + "-journal")); }, true},
+        {"the journal a link to /dev/zero",
+         [=](const fs::path& data) { fs::create_symlink("/dev/zero", journal(data)); }, true},
+        {"the journal a link to a file",
+         [=](const fs::path& data) {
+             WriteBytes(data / "elsewhere", "");
+             fs::create_symlink(data / "elsewhere", journal(data));
+         },
+         true},
+        {"a record naming the journal, a link to /dev/zero",
+         [=](const fs::path& data) {
+             WriteBytes(record(data), journal(data).string() + '\0');
+             fs::create_symlink("/dev/zero", journal(data));
+         },
+         true},
+        {"a journal naming a record that is a pipe",
+         [=](const fs::path& data) {
+             Pipe(record(data));
+             WriteBytes(journal(data), JournalHeader(2, 512, 4096, record(data).string()));
+         },
+         true},
+        {"a folder as a record", [=](const fs::path& data) { fs::create_directory(record(data)); }, false},
+        {"a pipe as a record", [=](const fs::path& data) { Pipe(record(data)); }, false},
+        {"a record naming a folder", [=](const fs::path& data) { WriteBytes(record(data), std::string("/tmp\0", 5)); },
+         false},
+        {"a pipe as analytics.jsonl",
+         [](const fs::path& data) {
+             fs::remove(data / "analytics.jsonl");
+             Pipe(data / "analytics.jsonl");
+         },
+         false},
+        {"an empty Default.save", [](const fs::path& data) { fs::resize_file(data / "saves/Default.save", 0); }, true,
+         false},
+        {"a limit on the size of files", [](const fs::path&) {}, true, true, true},
+    };
+    return kinds;
+}
+
+int CompletedLevels(const Playtest& game) {
+    return Json::parse(game.State())["completed"].get<int>();
+}
+
+/// Levels played, that thing put beside the saves, and then the game must start on what they held, tell the player
+/// when it has put something aside or can't save, and play on.
+Json PlayBesideTheSaves(PlaytestOptions options, const Beside& beside) {
+    const TemporaryFolder data;
+    options.DataFolder = data.Path();
+    int completed = 0;
+    {
+        Playtest game(options);
+        Player(game).Play(3);
+        completed = CompletedLevels(game);
+    }
+    beside.Make(data.Path());
+    // As the game starts, whatever the process that runs this chose.
+    std::signal(SIGXFSZ, SIG_DFL);
+    rlimit sizes{};
+    getrlimit(RLIMIT_FSIZE, &sizes);
+    const rlimit none{0, sizes.rlim_max};
+    if (beside.LimitsFileSize) setrlimit(RLIMIT_FSIZE, &none);
+
+    Playtest game(options);
+    const int completedAtStart = CompletedLevels(game);
+    bool isTold = false;
+    game.CallAfterEveryFrame([&] {
+        if (!isTold) isTold = Json::parse(game.State())["popups"].dump().find("ToastPopup") != std::string::npos;
+    });
+    Player(game).Play(2);
+    game.CallAfterEveryFrame({});
+    game.Restart();
+    Player(game).Play(1);
+    setrlimit(RLIMIT_FSIZE, &sizes);
+    return {{"kept", completedAtStart == (beside.KeepsProgress ? completed : 0)},
+            {"told", isTold},
+            {"errors", game.Errors()}};
 }
 
 // ---- Content ----
@@ -301,6 +414,27 @@ void SoakDamage(Soak& soak) {
     soak.Check(isAllKept,
                "a balance saved too large, negative, as a NaN or as text, and a list of skins with items of the wrong "
                "kind, keep what can be kept, and each is reported in one line naming its file and key");
+
+    trials.clear();
+    for (const Beside& beside : BesideTheSaves()) {
+        trials.push_back(
+            {beside.What, [&, options = soak.GameOptions(1)] { return PlayBesideTheSaves(options, beside); }, 300});
+    }
+    const std::vector<Json> besides = soak.Play(trials);
+    bool isAllSound = besides.size() == trials.size();
+    for (std::size_t index = 0; index < besides.size() && isAllSound; ++index) {
+        const Beside& beside = BesideTheSaves()[index];
+        const Json& result = besides[index];
+        fmt::print(
+            "{:>52}: the game started on {}, {}, and logged {} errors\n", beside.What,
+            result["kept"].get<bool>() ? (beside.KeepsProgress ? "the levels won" : "level 1") : "something else",
+            result["told"].get<bool>() ? "told the player" : "told the player nothing", result["errors"].size());
+        isAllSound = result["kept"].get<bool>() && result["told"] == beside.IsTold && result["errors"].empty();
+    }
+    soak.Check(isAllSound,
+               "with a malformed journal, a folder, a pipe or a link beside the saves, an empty save or a "
+               "limit on the size of files, the game neither stopped nor hung, kept the levels won, and told the "
+               "player of what it put aside or could not save");
 
     trials.clear();
     const SeedRange mutationSeeds = soak.Seeds({1, 200});

@@ -3,15 +3,22 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
-#include <fstream>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
 
+#include "engine/core/regular_file.h"
+
 namespace knockabout {
+
+namespace {
+
+/// Far beyond the largest file of the assets: a longer one is not read into memory.
+constexpr std::uintmax_t MaxFileBytes = 64 << 20;
+
+}  // namespace
 
 /// What the threads that parse ahead share with the one that asks.
 struct ContentFiles::Ahead {
@@ -89,11 +96,11 @@ std::string ContentFiles::Read(const std::string& file) const {
     if (listed == _files.end()) throw ContentError(fmt::format("{}: no such file in the assets", file));
     if (listed->second) return *listed->second;
 
-    std::ifstream stream(_folder / file, std::ios::binary);
-    if (!stream) throw ContentError(fmt::format("{}: cannot be read", file));
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    try {
+        return RegularFile(_folder / file, RegularFile::Access::Read).ReadAll(MaxFileBytes);
+    } catch (const FileError& failure) {
+        throw ContentError(fmt::format("{}: cannot be read: {}", file, failure.Reason));
+    }
 }
 
 const ContentNode& ContentFiles::Parse(const std::string& file) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <set>
 #include <vector>
@@ -11,6 +10,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "engine/core/regular_file.h"
 #include "engine/storage/save_vfs.h"
 
 namespace knockabout {
@@ -33,6 +33,12 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ignored);
 }
 
+/// Also when it is a link that leads nowhere.
+bool IsThere(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
 std::string ToUri(const fs::path& path) {
     std::string uri = "file:";
     for (const char letter : path.lexically_normal().string()) {
@@ -42,9 +48,23 @@ std::string ToUri(const fs::path& path) {
     return uri;
 }
 
+/// Far beyond anything that the game saves: a longer file is none of ours, and is not read into memory.
+constexpr std::uintmax_t MaxFileBytes = 64 << 20;
+
+/// Empty when there is no such file. Anything else that can't be read is damage.
 std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), {}};
+    try {
+        return RegularFile(path, RegularFile::Access::Read).ReadAll(MaxFileBytes);
+    } catch (const FileError& failure) {
+        if (failure.Code == std::errc::no_such_file_or_directory) return {};
+        throw SaveError(failure.what(), true);
+    }
+}
+
+std::uintmax_t SizeOf(const fs::path& path) {
+    std::error_code ignored;
+    const std::uintmax_t size = fs::file_size(path, ignored);
+    return ignored ? 0 : size;
 }
 
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
@@ -54,6 +74,7 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at) {
 }
 
 constexpr std::string_view JournalMagic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+constexpr std::string_view JournalSuffix = "-journal";
 
 /// The record of a write across files that a journal belongs to, or nothing.
 std::string RecordNamedIn(const std::string& journal) {
@@ -63,25 +84,60 @@ std::string RecordNamedIn(const std::string& journal) {
     return journal.substr(journal.size() - 16 - length, length);
 }
 
-/// The file as it was before a write that a killed run left half done, played back from its journal as SQLite
-/// would, but in memory, for a disk that can't take the playback itself. None when there is nothing to undo.
-std::optional<std::string> WithoutUnfinishedWrite(const fs::path& path) {
-    constexpr std::string_view Magic = JournalMagic;
-    constexpr std::size_t HeaderSize = 28;
-    const std::string journal = ReadFile(path.string() + "-journal");
-    // SQLite writes the header's first bytes last, once the journal is safe: without them the file is untouched.
-    if (!journal.starts_with(Magic) || journal.size() < HeaderSize) return {};
-    // A write across files is complete once the record that its journals name is gone.
-    if (const std::string record = RecordNamedIn(journal); !record.empty() && !Exists(record)) return {};
-    const std::uint32_t sector = BigEndian(journal, 20);
-    const std::uint32_t pageSize = BigEndian(journal, 24);
-    const std::uint32_t pages = BigEndian(journal, 16);
-    if (sector < 512 || sector > 65536 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return {};
+/// What the header of a journal says of the write that it can undo.
+struct UnfinishedWrite {
+    static constexpr std::size_t HeaderSize = 28;
 
-    std::string image = ReadFile(path);
+    std::uint32_t Sector = 0;
+    std::uint32_t PageSize = 0;
+    /// The file's length, in pages, before the write.
+    std::uint32_t Pages = 0;
+};
+
+/// Nothing when the journal holds no write to undo. Sizes that no write to `fileLength` bytes can have written are
+/// damage: SQLite would try to grow the file to them before anything else.
+std::optional<UnfinishedWrite> UnfinishedIn(const std::string& journal, std::uintmax_t fileLength) {
+    // SQLite writes the header's first bytes last, once the journal is safe: without them the file is untouched.
+    if (!journal.starts_with(JournalMagic) || journal.size() < UnfinishedWrite::HeaderSize) return {};
+    // A write across files is complete once the record that its journals name is gone.
+    if (const std::string record = RecordNamedIn(journal); !record.empty() && !IsThere(record)) return {};
+    const UnfinishedWrite write{BigEndian(journal, 20), BigEndian(journal, 24), BigEndian(journal, 16)};
+    const auto isSizeOfTwo = [](std::uint32_t size, std::uint32_t least) {
+        return size >= least && size <= 65536 && (size & (size - 1)) == 0;
+    };
+    // Every page of the file as it was is still in it, or kept in the journal.
+    const std::uintmax_t length = std::uintmax_t{write.Pages} * write.PageSize;
+    if (!isSizeOfTwo(write.Sector, 32) || !isSizeOfTwo(write.PageSize, 512) ||
+        length > std::min(MaxFileBytes, fileLength + journal.size())) {
+        throw SaveError(fmt::format("its journal is malformed: {} pages of {} bytes, in sectors of {}", write.Pages,
+                                    write.PageSize, write.Sector),
+                        true);
+    }
+    return write;
+}
+
+/// The file as it was before a write that a killed run left half done, played back from its journal as SQLite
+/// would, but in memory, for a disk that can't take the playback itself. None when there is nothing to undo, or
+/// nothing that can be undone: the file is then read as it is.
+std::optional<std::string> WithoutUnfinishedWrite(const fs::path& path) {
+    std::string image;
+    std::string journal;
+    std::optional<UnfinishedWrite> write;
+    try {
+        image = ReadFile(path);
+        journal = ReadFile(path.string() + std::string(JournalSuffix));
+        write = UnfinishedIn(journal, image.size());
+    } catch (const SaveError&) {
+        return {};
+    }
+    if (!write) return {};
+
+    const auto [sector, pageSize, pages] = *write;
+    image.resize(std::size_t{pages} * pageSize);
     std::set<std::uint32_t> restored;
     const std::size_t record = pageSize + 8;
-    for (std::size_t header = 0; header + HeaderSize <= journal.size() && journal.compare(header, 8, Magic) == 0;) {
+    for (std::size_t header = 0;
+         header + UnfinishedWrite::HeaderSize <= journal.size() && journal.compare(header, 8, JournalMagic) == 0;) {
         std::uint32_t count = BigEndian(journal, header + 8);
         const std::uint32_t nonce = BigEndian(journal, header + 12);
         std::size_t at = header + sector;
@@ -95,16 +151,60 @@ std::optional<std::string> WithoutUnfinishedWrite(const fs::path& path) {
             }
             // What follows a torn record was never written to the file.
             if (page == 0 || sum != BigEndian(journal, at + 4 + pageSize)) break;
-            if (!restored.insert(page).second) continue;
-            const std::size_t offset = std::size_t{page - 1} * pageSize;
-            if (image.size() < offset + pageSize) image.resize(offset + pageSize);
-            image.replace(offset, pageSize, journal, at + 4, pageSize);
+            // A page past the file's old end was added by the write, and goes with it.
+            if (page > pages || !restored.insert(page).second) continue;
+            image.replace(std::size_t{page - 1} * pageSize, pageSize, journal, at + 4, pageSize);
         }
         if (count > 0) break;
         header = (at + sector - 1) / sector * sector;
     }
-    image.resize(std::size_t{pages} * pageSize);
     return image;
+}
+
+std::string CreateTable(const std::string& schema) {
+    return fmt::format(
+        "PRAGMA {0}.application_id = {1};"
+        "CREATE TABLE {0}.saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
+        schema, SignatureAsNumber);
+}
+
+/// A save as it is before its first value.
+const std::string& EmptyFile() {
+    static const std::string image = [] {
+        sqlite3* connection = nullptr;
+        sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_exec(connection, CreateTable("main").c_str(), nullptr, nullptr, nullptr);
+        sqlite3_int64 size = 0;
+        unsigned char* bytes = sqlite3_serialize(connection, "main", &size, 0);
+        std::string made(reinterpret_cast<const char*>(bytes), bytes ? static_cast<std::size_t>(size) : 0);
+        sqlite3_free(bytes);
+        sqlite3_close(connection);
+        return made;
+    }();
+    return image;
+}
+
+/// SQLite makes a missing file empty, and a run killed before its first write lands would leave it so. Made whole
+/// first, under another name, a save is never empty, and one that is was cut short.
+void MakeIfMissing(const fs::path& path) {
+    if (IsThere(path)) return;
+    const fs::path made = path.string() + "-new";
+    std::error_code ignored;
+    // Whatever a run killed here left, even if it is not a file.
+    fs::remove(made, ignored);
+    try {
+        RegularFile file(made, RegularFile::Access::Replace);
+        file.Append(EmptyFile());
+        file.Sync();
+    } catch (const FileError& failure) {
+        fs::remove(made, ignored);
+        throw SaveError(failure.what(), false);
+    }
+    // Unlike a rename, a link never replaces a file that another run made meanwhile.
+    std::error_code error;
+    fs::create_hard_link(made, path, error);
+    fs::remove(made, ignored);
+    if (error && error != std::errc::file_exists) throw SaveError(error.message(), false);
 }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
@@ -124,10 +224,12 @@ SaveDatabase::SaveDatabase(const fs::path& path, Access access) : _path(path) {
     std::string uri = ToUri(path);
     if (access == Access::ReadOnly) {
         // A log left by a killed run holds the newest values, and can be read without locks or a shared index.
-        uri += Exists(path.string() + "-wal") ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1";
+        std::error_code ignored;
+        uri += fs::is_regular_file(path.string() + "-wal", ignored) ? "?mode=ro&vfs=unix-none" : "?mode=ro&immutable=1";
     } else {
         std::error_code reportedByOpen;
         fs::create_directories(path.parent_path(), reportedByOpen);
+        MakeIfMissing(path);
     }
 
     sqlite3* connection = nullptr;
@@ -165,12 +267,8 @@ void SaveDatabase::ReadAll(const fs::path& path, const Visitor& visit) {
     const std::string& schema = Schema(path);
     const Statement check = Prepare(fmt::format("PRAGMA {}.quick_check", schema));
     if (!Step(check) || ColumnText(check.get(), 0) != "ok") Check(SQLITE_CORRUPT);
-    if (!HasTable(schema)) {
-        // A killed run may leave a file that was made but never written.
-        const Statement pages = Prepare(fmt::format("PRAGMA {}.page_count", schema));
-        if (Step(pages) && sqlite3_column_int(pages.get(), 0) == 0) return;
-        Check(SQLITE_CORRUPT);
-    }
+    // Each file is made with its table.
+    if (!HasTable(schema)) Check(SQLITE_CORRUPT);
     const Statement rows = Prepare(fmt::format("SELECT key, value FROM {}.saved", schema));
     while (Step(rows)) visit(ColumnText(rows.get(), 0), ColumnText(rows.get(), 1));
 }
@@ -197,9 +295,31 @@ void SaveDatabase::Write(const SaveBatch& batch) {
 
 bool SaveDatabase::IsSaveFile(const fs::path& path) {
     if (path.extension() == DamagedExtension) return false;
-    std::string signature(Signature.size(), '\0');
-    std::ifstream(path, std::ios::binary).seekg(SignatureOffset).read(signature.data(), std::ssize(signature));
-    return signature == Signature;
+    try {
+        return RegularFile(path, RegularFile::Access::Read).Read(SignatureOffset, Signature.size()) == Signature;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+void SaveDatabase::CheckCompanions(const fs::path& path) {
+    // SQLite opens none of them through a link, and every read of the file would stop at one that it can't open.
+    const auto refuse = [](const fs::path& file) {
+        std::error_code ignored;
+        const fs::file_status status = fs::symlink_status(file, ignored);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            throw SaveError(fmt::format("{} is not a regular file", file.filename().string()), true);
+        }
+        if (fs::is_regular_file(status) && fs::file_size(file, ignored) > MaxFileBytes) {
+            throw SaveError(fmt::format("{} is longer than any of the game's files", file.filename().string()), true);
+        }
+    };
+    for (const char* suffix : Suffixes) {
+        if (*suffix) refuse(path.string() + suffix);
+    }
+    const std::string journal = ReadFile(path.string() + std::string(JournalSuffix));
+    // SQLite opens the record to finish the write across files.
+    if (UnfinishedIn(journal, SizeOf(path))) refuse(RecordNamedIn(journal));
 }
 
 fs::path SaveDatabase::SetAside(const fs::path& path) {
@@ -208,7 +328,7 @@ fs::path SaveDatabase::SetAside(const fs::path& path) {
 
     for (const char* suffix : Suffixes) {
         std::error_code error;
-        if (Exists(path.string() + suffix)) fs::rename(path.string() + suffix, target + suffix, error);
+        if (IsThere(path.string() + suffix)) fs::rename(path.string() + suffix, target + suffix, error);
         if (error) throw SaveError("it is damaged and can't be moved: " + error.message(), true);
     }
     return target;
@@ -238,13 +358,22 @@ void SaveDatabase::RemoveStaleRecords(const fs::path& first) {
     for (const fs::directory_entry& entry : fs::directory_iterator(first.parent_path(), ignored)) {
         if (entry.path().filename().string().starts_with(prefix)) records.push_back(entry.path());
     }
+    const auto readOrNothing = [](const fs::path& path) -> std::optional<std::string> {
+        try {
+            return ReadFile(path);
+        } catch (const SaveError&) {
+            return {};
+        }
+    };
     for (const fs::path& record : records) {
-        // It lists the journals of its write, each ended by a zero, and is in use while one of them names it.
-        const std::string files = ReadFile(record);
+        // It lists the journals of its write, each ended by a zero, and is in use while one of them names it. What
+        // can't be read is not SQLite's, and is left alone.
+        const std::optional<std::string> files = readOrNothing(record);
+        if (!files) continue;
         bool isInUse = false;
-        for (std::size_t start = 0, end = 0; !isInUse && start < files.size(); start = end + 1) {
-            end = std::min(files.find('\0', start), files.size());
-            const std::string named = RecordNamedIn(ReadFile(files.substr(start, end - start)));
+        for (std::size_t start = 0, end = 0; !isInUse && start < files->size(); start = end + 1) {
+            end = std::min(files->find('\0', start), files->size());
+            const std::string named = RecordNamedIn(readOrNothing(files->substr(start, end - start)).value_or(""));
             isInUse = !named.empty() && fs::path(named).filename() == record.filename();
         }
         if (!isInUse) fs::remove(record, ignored);
@@ -265,6 +394,7 @@ const std::string& SaveDatabase::Schema(const fs::path& path, const SaveBatch* k
             Execute(fmt::format("DETACH {}", spare->second));
             _schemas.erase(spare);
         }
+        MakeIfMissing(path);
         const Statement attach = Prepare(fmt::format("ATTACH ? AS {}", schema));
         const std::string uri = ToUri(path);
         sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
@@ -293,12 +423,7 @@ bool SaveDatabase::HasTable(const std::string& schema) {
 }
 
 void SaveDatabase::WriteOne(const std::string& schema, const std::map<std::string, std::string, std::less<>>& values) {
-    if (!HasTable(schema)) {
-        Execute(
-            fmt::format("PRAGMA {0}.application_id = {1};"
-                        "CREATE TABLE {0}.saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID",
-                        schema, SignatureAsNumber));
-    }
+    if (!HasTable(schema)) Execute(CreateTable(schema));
     const Statement write = Prepare(fmt::format("INSERT OR REPLACE INTO {}.saved (key, value) VALUES (?, ?)", schema));
     for (const auto& [key, value] : values) {
         sqlite3_bind_text(write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);

@@ -52,6 +52,9 @@ public:
 
     /// Whether this file is one of the game's saves, and not something else that lies beside them.
     static bool IsSaveFile(const std::filesystem::path& path);
+    /// Throws damage when what lies beside the file, as its journal, log or index, is not what SQLite left there: not
+    /// a regular file, or a journal with sizes that no write to this file has.
+    static void CheckCompanions(const std::filesystem::path& path);
     /// Moves a damaged file out of the way and returns where to.
     static std::filesystem::path SetAside(const std::filesystem::path& path);
     /// A write across files that was killed early may leave its record behind, with no journal that needs it.

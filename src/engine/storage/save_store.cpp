@@ -1,5 +1,6 @@
 #include "engine/storage/save_store.h"
 
+#include <csignal>
 #include <vector>
 
 #include "engine/storage/save_database.h"
@@ -9,7 +10,11 @@ namespace knockabout {
 
 namespace fs = std::filesystem;
 
-SaveStore::SaveStore(const fs::path& dataFolder) : SaveFile(dataFolder / "saves" / "Default.save") {}
+SaveStore::SaveStore(const fs::path& dataFolder) : SaveFile(dataFolder / "saves" / "Default.save") {
+    // A limit on the size of files would kill the game at the write that passes it. Refused instead, the write is
+    // what it is on a full disk: tried again, and the player told.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 SaveStore::~SaveStore() {
     Flush();

@@ -1,7 +1,12 @@
 #include "engine/storage/save_vfs.h"
 
+#include <cerrno>
+#include <stdexcept>
+
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/save_faults.h"
 
@@ -14,6 +19,8 @@ constexpr int CountedFiles =
     SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
 
 sqlite3_vfs* systemVfs = nullptr;
+using OpenCall = int (*)(const char*, int, int);
+OpenCall systemOpen = nullptr;
 
 /// The system's file follows this one in the same allocation.
 struct File {
@@ -133,14 +140,25 @@ const sqlite3_io_methods Methods = {
     Unfetch,
 };
 
-bool IsOtherThanRegularFile(const char* path) {
+/// Every file that SQLite opens, the saves, their journals, their logs and the records that name them: a pipe would
+/// wait at the open or at the first read, and a device would never end. It is the descriptor that is looked at, so
+/// nothing can be swapped in after the look.
+int OpenWithoutWaiting(const char* path, int flags, int mode) {
+    const int descriptor = systemOpen(path, flags | O_NONBLOCK | O_NOCTTY, mode);
+    if (descriptor < 0) return descriptor;
     struct stat status {};
-    return path && stat(path, &status) == 0 && !S_ISREG(status.st_mode);
+    // SQLite opens the folder too, to sync it once it has made a journal there.
+    if (fstat(descriptor, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+        if (!(flags & O_NONBLOCK)) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        return descriptor;
+    }
+    close(descriptor);
+    errno = EINVAL;
+    return -1;
 }
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     file->pMethods = nullptr;
-    if (IsOtherThanRegularFile(name)) return SQLITE_CANTOPEN;
     File& wrapper = Of(file);
     wrapper.IsCounted = (flags & CountedFiles) != 0;
     const int result = systemVfs->xOpen(systemVfs, name, wrapper.Real(), flags, outFlags);
@@ -200,6 +218,12 @@ int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) {
 
 sqlite3_vfs* Register() {
     systemVfs = sqlite3_vfs_find(nullptr);
+    // The system's file layers all open through this call, the one without locks that a read-only save takes too.
+    systemOpen = reinterpret_cast<OpenCall>(systemVfs->xGetSystemCall(systemVfs, "open"));
+    if (!systemOpen ||
+        systemVfs->xSetSystemCall(systemVfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&OpenWithoutWaiting))) {
+        throw std::runtime_error("SQLite's file layer can't be told how to open files");
+    }
     static sqlite3_vfs vfs = {
         2,
         static_cast<int>(sizeof(File)) + systemVfs->szOsFile,

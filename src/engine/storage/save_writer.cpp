@@ -106,24 +106,23 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
     const std::scoped_lock disk(_diskMutex);
     try {
         // A connection of its own, so that reading creates nothing.
-        if (isThere) SaveDatabase(path, SaveDatabase::Access::ReadWrite).ReadAll(keep);
+        if (isThere) {
+            SaveDatabase::CheckCompanions(path);
+            SaveDatabase(path, SaveDatabase::Access::ReadWrite).ReadAll(keep);
+        }
     } catch (const SaveError& failure) {
         texts.clear();
+        // Whatever stops a read that needs no room and no permission is the file's own fault.
+        std::optional<std::string> damage;
+        if (failure.IsDamage) damage = failure.what();
+        if (!damage) ReportTrouble(path, failure.what());
         try {
-            if (failure.IsDamage) {
-                const fs::path kept = SaveDatabase::SetAside(path);
-                Log::Warning("The save file {} is damaged. It is kept as {}, and a new one is started.", path.string(),
-                             kept.filename().string());
-                _setAside.push_back(kept);
-            } else {
-                ReportTrouble(path, failure.what());
-                SaveDatabase(path, SaveDatabase::Access::ReadOnly).ReadAll(keep);
-            }
-        } catch (const SaveError& stuck) {
-            _hasUnusableFile = true;
-            ReportTrouble(path, stuck.what());
-            return {};
+            SaveDatabase(path, SaveDatabase::Access::ReadOnly).ReadAll(keep);
+        } catch (const SaveError& unreadable) {
+            texts.clear();
+            if (!damage) damage = unreadable.what();
         }
+        if (damage && !PutAside(path, *damage, texts)) return {};
     }
 
     std::unique_lock queue(_queueMutex);
@@ -134,6 +133,23 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
     }
     Poll(queue);
     return texts;
+}
+
+bool SaveWriter::PutAside(const fs::path& path, std::string_view damage, const Texts& kept) {
+    try {
+        const fs::path aside = SaveDatabase::SetAside(path);
+        Log::Warning("The save file {} is damaged ({}). It is kept as {}, and a new one is started{}.", path.string(),
+                     damage, aside.filename().string(), kept.empty() ? "" : " with what could still be read of it");
+        _setAside.push_back(aside);
+    } catch (const SaveError& stuck) {
+        _hasUnusableFile = true;
+        ReportTrouble(path, stuck.what());
+        return false;
+    }
+    // The new file holds them too, and not only those that change.
+    Texts& staged = _staged[path];
+    for (const auto& [key, text] : kept) staged.try_emplace(key, text);
+    return true;
 }
 
 void SaveWriter::Stage(const fs::path& path, std::string key, std::string text) {

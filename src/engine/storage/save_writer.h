@@ -31,7 +31,8 @@ public:
     ~SaveWriter();
 
     /// The file as it will be once everything pending has landed. None when it can be neither read nor written: it
-    /// is then left alone. A damaged file is put aside and reads as empty.
+    /// is then left alone. A damaged file is put aside with its journal, log and index, and reads as what could still
+    /// be read of it, which the new file is given too.
     std::optional<Texts> Read(const std::filesystem::path& path);
     /// Goes to the disk with the next `Commit`.
     void Stage(const std::filesystem::path& path, std::string key, std::string text);
@@ -58,6 +59,9 @@ private:
     void Run();
     /// The reason when the disk refused.
     std::optional<std::string> WriteNow(const SaveBatch& batch);
+    /// Moves a damaged file aside, and stages what could still be read of it for the new one. False when it can't be
+    /// moved: it is then left alone.
+    bool PutAside(const std::filesystem::path& path, std::string_view damage, const Texts& kept);
     SaveDatabase& Database();
     /// Takes in what the thread has found.
     void Poll(std::unique_lock<std::mutex>& queue);

@@ -3,11 +3,13 @@
 #include <optional>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/content/content_files.h"
 #include "engine/scene/scene.h"
 #include "support/temporary_folder.h"
 #include "support/test_world.h"
+#include "support/watchdog.h"
 
 namespace knockabout {
 namespace {
@@ -218,6 +220,22 @@ TEST(ContentFolder, ALinkThatLeadsNowhereIsPassedOverButOneInACircleIsRefused) {
         ADD_FAILURE() << "the folder was read";
     } catch (const ContentError& error) {
         EXPECT_STREQ(error.what(), "Resources/Loop.template: is a link that leads round in a circle");
+    }
+}
+
+TEST(ContentFolder, AFileThatBecomesAPipeIsRefusedWithoutWaitingForIt) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder assets;
+    std::ofstream(assets.Path() / "project.yaml") << "layers: [Default]";
+    const ContentFiles files(assets.Path());
+    fs::remove(assets.Path() / "project.yaml");
+    ASSERT_EQ(mkfifo((assets.Path() / "project.yaml").c_str(), 0644), 0);
+    const Watchdog watchdog;
+    try {
+        files.Read("project.yaml");
+        ADD_FAILURE() << "the pipe was read";
+    } catch (const ContentError& error) {
+        EXPECT_STREQ(error.what(), "project.yaml: cannot be read: is not a regular file");
     }
 }
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,8 +17,10 @@
 #include "engine/storage/save_writer.h"
 #include "support/child_process.h"
 #include "support/full_disk.h"
+#include "support/journal_header.h"
 #include "support/log_watch.h"
 #include "support/temporary_folder.h"
+#include "support/watchdog.h"
 
 namespace knockabout {
 namespace {
@@ -26,6 +29,7 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::string_literals;
 
 enum class Rank { Rookie, Champion };
 
@@ -304,24 +308,129 @@ TEST_F(Saves, APipeInPlaceOfASaveIsLeftAlone) {
     ASSERT_EQ(mkfifo(defaultFile.c_str(), 0644), 0);
     {
         // Opening the pipe would wait for a writer for ever.
-        std::atomic<bool> isDone = false;
-        std::jthread watchdog([&isDone] {
-            for (int wait = 0; wait < 200 && !isDone; ++wait)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            if (!isDone) std::_Exit(EXIT_FAILURE);
-        });
+        const Watchdog watchdog;
         SaveStore store(folder.Path());
         EXPECT_EQ(store.File("Idle").Load("level", 0), 2);
         store.Save("coins", 5);
         store.File("Idle").Save("level", 3);
         store.Flush();
         EXPECT_TRUE(store.IsFailing());
-        isDone = true;
     }
     EXPECT_TRUE(fs::is_fifo(defaultFile));
     EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("not a regular file")));
     fs::remove(defaultFile);
     EXPECT_EQ(SaveStore(folder.Path()).File("Idle").Load("level", 0), 2);
+}
+
+TEST_F(Saves, NothingBesideASaveStopsTheGameAndWhatCanBeReadIsKept) {
+    const fs::path saves = defaultFile.parent_path();
+    const std::string currencies = "СurrenciesData.es3";
+    const auto write = [](const fs::path& file, const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+    struct Beside {
+        const char* What;
+        std::function<void(const fs::path& saves)> Make;
+        /// The save that is set aside for it, if any.
+        std::string Damaged;
+        bool IsDefaultKept = true;
+    };
+    const Beside cases[] = {
+        {"a journal of more pages than any disk holds",
+         [&](const fs::path& in) { write(in / "Default.save-journal", JournalHeader(0xffffffff, 512, 65536)); },
+         "Default.save"},
+        {"a journal of the file longer than the file and the journal",
+         [&](const fs::path& in) { write(in / "Default.save-journal", JournalHeader(64, 512, 4096)); }, "Default.save"},
+        {"a journal of pages of no size",
+         [&](const fs::path& in) { write(in / "Default.save-journal", JournalHeader(2, 512, 1000)); }, "Default.save"},
+        {"a journal of sectors of no size",
+         [&](const fs::path& in) { write(in / "Default.save-journal", JournalHeader(2, 0, 4096)); }, "Default.save"},
+        {"a folder as the journal", [](const fs::path& in) { fs::create_directory(in / "Default.save-journal"); },
+         "Default.save"},
+        {"a pipe as the journal", [&](const fs::path& in) { pipe(in / "Default.save-journal"); }, "Default.save"},
+        {"a pipe as a named file's journal", [&](const fs::path& in) { pipe(in / (currencies + "-journal")); },
+         currencies},
+        {"the journal a link to an endless device",
+         [](const fs::path& in) { fs::create_symlink("/dev/zero", in / "Default.save-journal"); }, "Default.save"},
+        {"the journal a link to a file",
+         [&](const fs::path& in) {
+             write(in / "Elsewhere", "");
+             fs::create_symlink(in / "Elsewhere", in / "Default.save-journal");
+         },
+         "Default.save"},
+        {"a pipe as the log", [&](const fs::path& in) { pipe(in / "Default.save-wal"); }, "Default.save"},
+        {"a folder as the log's index", [](const fs::path& in) { fs::create_directory(in / "Default.save-shm"); },
+         "Default.save"},
+        {"a journal whose record of a write across files is a pipe",
+         [&](const fs::path& in) {
+             pipe(in / "Default.save-mj1234");
+             write(in / "Default.save-journal", JournalHeader(2, 512, 4096, (in / "Default.save-mj1234").string()));
+         },
+         "Default.save"},
+        {"a record naming a journal that leads to an endless device",
+         [&](const fs::path& in) {
+             write(in / "Default.save-mj12345678", (in / "Default.save-journal").string() + '\0');
+             fs::create_symlink("/dev/zero", in / "Default.save-journal");
+         },
+         "Default.save"},
+        {"a folder as a record", [](const fs::path& in) { fs::create_directory(in / "Default.save-mj12345678"); }},
+        {"a pipe as a record", [&](const fs::path& in) { pipe(in / "Default.save-mj12345678"); }},
+        {"a record naming a folder", [&](const fs::path& in) { write(in / "Default.save-mj12345678", "/tmp\0"s); }},
+        {"an empty save", [](const fs::path& in) { fs::resize_file(in / "Default.save", 0); }, "Default.save", false},
+    };
+    for (const auto& [what, make, damaged, isDefaultKept] : cases) {
+        fs::remove_all(saves);
+        {
+            SaveStore store(folder.Path());
+            store.Save("coins", 350);
+            store.File(currencies).Save("CURRENCY_MAIN", 90);
+        }
+        make(saves);
+        {
+            const Watchdog watchdog;
+            SaveStore store(folder.Path());
+            EXPECT_EQ(store.Load("coins", 0), isDefaultKept ? 350 : 0) << what;
+            EXPECT_EQ(store.File(currencies).Load("CURRENCY_MAIN", 0), 90) << what;
+            if (damaged.empty()) {
+                EXPECT_THAT(store.SetAside(), IsEmpty()) << what;
+                EXPECT_THAT(log.TakeMessages(), IsEmpty()) << what;
+            } else {
+                EXPECT_THAT(store.SetAside(), ElementsAre(saves / (damaged + ".damaged"))) << what;
+                EXPECT_THAT(log.TakeMessages(), ElementsAre(AllOf(HasSubstr(damaged), HasSubstr("is damaged"))))
+                    << what;
+            }
+            EXPECT_FALSE(store.IsFailing()) << what;
+            store.Save("wins", 4);
+        }
+        const Watchdog watchdog;
+        SaveStore store(folder.Path());
+        EXPECT_EQ(store.Load("coins", 0), isDefaultKept ? 350 : 0) << what;
+        EXPECT_EQ(store.File(currencies).Load("CURRENCY_MAIN", 0), 90) << what;
+        EXPECT_EQ(store.Load("wins", 0), 4) << what;
+        EXPECT_THAT(store.SetAside(), IsEmpty()) << what;
+        EXPECT_THAT(log.TakeMessages(), IsEmpty()) << what;
+    }
+}
+
+TEST_F(Saves, AFileSizeLimitIsAFullDisk) {
+    SaveStore(folder.Path()).Save("coins", 350);
+    const pid_t child = fork();
+    if (child == 0) {
+        // As the game starts, unless something before it chose otherwise.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        SaveStore store(folder.Path());
+        store.Save("counts", std::vector<int>(1500, 1));
+        store.Flush();
+        _exit(store.IsFailing() && store.Load("coins", 0) == 350 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 350);
+    EXPECT_THAT(log.TakeMessages(), IsEmpty());
 }
 
 TEST_F(Saves, AnOlderGamesSavesAreCarriedOver) {

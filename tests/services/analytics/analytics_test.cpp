@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/scene/scene.h"
 #include "engine/sdk/local/local_attribution.h"
 #include "engine/sdk/local/local_event_analytics.h"
@@ -9,11 +11,13 @@
 #include "services/analytics/editor_analytics.h"
 #include "services/analytics/social_analytics.h"
 #include "services/services_fixture.h"
+#include "support/watchdog.h"
 
 namespace knockabout {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 using Analytics = ServicesFixture;
 
@@ -45,6 +49,19 @@ TEST_F(Analytics, EventsWaitUntilTheFocusIsLostAndTheFileStaysBounded) {
     for (int i = 0; i < 300; ++i) AnalyticsManager::Instance().SendEvent(std::string(5000, 'x'), AnalyticsType::All);
     EXPECT_LE(file_size(file), LocalEventAnalytics::MaxFileBytes);
     EXPECT_LE(file_size(std::filesystem::path(file.string() + ".old")), LocalEventAnalytics::MaxFileBytes);
+}
+
+TEST_F(Analytics, APipeInPlaceOfTheFileIsToldOfOnceAndNeverWaitedFor) {
+    const std::filesystem::path file = world.DataFolder() / "analytics.jsonl";
+    std::filesystem::create_directories(world.DataFolder());
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    const Watchdog watchdog;
+    for (const char* event : {"first", "second"}) {
+        AnalyticsManager::Instance().SendEvent(event, AnalyticsType::All);
+        App().SetFocus(false);
+        App().SetFocus(true);
+    }
+    EXPECT_THAT(world.TakeMessages(), ElementsAre(HasSubstr("analytics.jsonl: is not a regular file")));
 }
 
 TEST_F(Analytics, AttributionPassesOnConversionsAndFoundLinks) {

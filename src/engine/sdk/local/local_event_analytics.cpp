@@ -1,7 +1,10 @@
 #include "engine/sdk/local/local_event_analytics.h"
 
-#include <fstream>
+#include <optional>
 #include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace knockabout {
 
@@ -17,15 +20,21 @@ void LocalEventAnalytics::SendEventsBuffer() {
     // Events that the disk refuses are dropped quietly: the save store has already told the player about it.
     std::error_code error;
     std::filesystem::create_directories(_file.parent_path(), error);
-    std::uintmax_t size = std::filesystem::file_size(_file, error);
-    if (error) size = 0;
-    if (size + lines.size() > MaxFileBytes) {
-        std::filesystem::rename(_file, _file.string() + ".old", error);
-        if (error) return;
-        size = 0;
+    try {
+        std::optional<RegularFile> file(std::in_place, _file, RegularFile::Access::Append);
+        if (file->Size() + lines.size() > MaxFileBytes) {
+            file.reset();
+            std::filesystem::rename(_file, _file.string() + ".old", error);
+            if (error) return;
+            file.emplace(_file, RegularFile::Access::Append);
+        }
+        file->Append(lines);
+    } catch (const FileError& failure) {
+        // Something else in its place, such as a pipe that would hang the game, is told of once.
+        if (failure.Code == std::errc::invalid_argument && !std::exchange(_hasToldOfFile, true)) {
+            Log::Warning("{}; the game's events are not written down.", failure.what());
+        }
     }
-    const bool isWritten = (std::ofstream(_file, std::ios::app | std::ios::binary) << lines << std::flush).good();
-    if (!isWritten) std::filesystem::resize_file(_file, size, error);  // Leaves no half line behind.
 }
 
 }  // namespace knockabout

@@ -28,6 +28,7 @@ private:
     std::string _buffer;
     int _bufferedEvents = 0;
     int _capacity = Configuration().MaxBufferedEvents;
+    bool _hasToldOfFile = false;
 };
 
 }  // namespace knockabout

@@ -1,6 +1,6 @@
 #include "framework/core/links/guid_mapper.h"
 
-#include <fstream>
+#include <sstream>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "engine/content/guid_table.h"
 #include "engine/core/log.h"
+#include "engine/core/regular_file.h"
 
 namespace knockabout::GuidMapper {
 namespace {
@@ -32,8 +33,14 @@ void Parse() {
 
     const std::string path = GuidsPath().string();
     const std::size_t scheme = path.find(FileScheme);
-    std::ifstream file(scheme == std::string::npos ? path : path.substr(scheme + FileScheme.size()));
-    if (!file) return Log::Error("GuidMapper.Error can't find file : {}", path);
+    std::istringstream file;
+    try {
+        constexpr std::uintmax_t MaxTableBytes = 64 << 20;
+        const std::string local = scheme == std::string::npos ? path : path.substr(scheme + FileScheme.size());
+        file.str(RegularFile(local, RegularFile::Access::Read).ReadAll(MaxTableBytes));
+    } catch (const FileError&) {
+        return Log::Error("GuidMapper.Error can't find file : {}", path);
+    }
 
     int number = 0;
     for (std::string line; std::getline(file, line);) {
