@@ -200,9 +200,11 @@ void MakeIfMissing(const fs::path& path) {
         fs::remove(made, ignored);
         throw SaveError(failure.what(), false);
     }
-    // Unlike a rename, a link never replaces a file that another run made meanwhile.
+    // Unlike a rename, a link never replaces a file that another run made meanwhile. A disk that has no links gets
+    // the rename: the data folder is one game's at a time.
     std::error_code error;
     fs::create_hard_link(made, path, error);
+    if (error && error != std::errc::file_exists && !IsThere(path)) fs::rename(made, path, error);
     fs::remove(made, ignored);
     if (error && error != std::errc::file_exists) throw SaveError(error.message(), false);
 }

@@ -95,16 +95,13 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
     const fs::file_status status = fs::status(path, ignored);
     // What can't be looked at is tried all the same, and reported if it fails.
     const bool isThere = status.type() != fs::file_type::not_found;
-    if (fs::status_known(status) && isThere && status.type() != fs::file_type::unknown &&
-        !fs::is_regular_file(status)) {
-        // Opening a pipe would wait for ever for someone to write into it.
-        _hasUnusableFile = true;
-        ReportTrouble(path, "it is not a regular file, so it is left alone");
-        return {};
-    }
+    const bool isOtherThanFile =
+        fs::status_known(status) && isThere && status.type() != fs::file_type::unknown && !fs::is_regular_file(status);
 
     const std::scoped_lock disk(_diskMutex);
     try {
+        // A pipe, a folder or a device can't hold a save, and nobody is served by keeping it in the way of one.
+        if (isOtherThanFile) throw SaveError("it is not a regular file", true);
         // A connection of its own, so that reading creates nothing.
         if (isThere) {
             SaveDatabase::CheckCompanions(path);

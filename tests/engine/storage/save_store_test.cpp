@@ -302,7 +302,7 @@ TEST_F(Saves, AWriteKilledHalfWayIsUndoneEvenOnAFullDisk) {
     for (const std::string& message : log.TakeMessages()) EXPECT_THAT(message, HasSubstr("Can't save")) << message;
 }
 
-TEST_F(Saves, APipeInPlaceOfASaveIsLeftAlone) {
+TEST_F(Saves, APipeInPlaceOfASaveIsSetAsideAndTheOtherFilesKept) {
     SaveStore(folder.Path()).File("Idle").Save("level", 2);
     fs::remove(defaultFile);
     ASSERT_EQ(mkfifo(defaultFile.c_str(), 0644), 0);
@@ -314,12 +314,14 @@ TEST_F(Saves, APipeInPlaceOfASaveIsLeftAlone) {
         store.Save("coins", 5);
         store.File("Idle").Save("level", 3);
         store.Flush();
-        EXPECT_TRUE(store.IsFailing());
+        EXPECT_FALSE(store.IsFailing());
+        EXPECT_THAT(store.SetAside(), ElementsAre(fs::path(defaultFile.string() + ".damaged")));
     }
-    EXPECT_TRUE(fs::is_fifo(defaultFile));
+    EXPECT_TRUE(fs::is_fifo(defaultFile.string() + ".damaged"));
     EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("not a regular file")));
-    fs::remove(defaultFile);
-    EXPECT_EQ(SaveStore(folder.Path()).File("Idle").Load("level", 0), 2);
+    SaveStore store(folder.Path());
+    EXPECT_EQ(store.Load("coins", 0), 5);
+    EXPECT_EQ(store.File("Idle").Load("level", 0), 3);
 }
 
 TEST_F(Saves, NothingBesideASaveStopsTheGameAndWhatCanBeReadIsKept) {
