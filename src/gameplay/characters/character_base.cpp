@@ -116,8 +116,13 @@ void CharacterBase::Celebrate() {
     if (!_healthComponent->IsAlive()) return;
     // Nobody steers the winner any more, and it would dance lying down.
     _characterRagdoll->GetUpByItself();
-    _animatorController->SetDanceAnimation();
+    StartRoutine(DanceOnceUp());
     _faceController->RefreshFace(FaceType::Win);
+}
+
+Routine CharacterBase::DanceOnceUp() {
+    while (_characterRagdoll->IsRagdollActive() || _characterRagdoll->IsFall()) co_await NextFrame{};
+    _animatorController->SetDanceAnimation();
 }
 
 void CharacterBase::ChangeInfoActivity(bool isActive) {
