@@ -116,6 +116,8 @@ void CharacterBase::Celebrate() {
     if (!_healthComponent->IsAlive()) return;
     // Nobody steers the winner any more, and it would dance lying down.
     _characterRagdoll->GetUpByItself();
+    // Its health bar would stand behind the result's banner while it is still getting up.
+    ChangeInfoActivity(false);
     StartRoutine(DanceOnceUp());
     _faceController->RefreshFace(FaceType::Win);
 }

@@ -154,6 +154,7 @@ TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpAndOnlyThenDancesButThe
     ASSERT_FALSE(ring.Enemy().GetHealthComponent().IsAlive());
     const Ragdoll& survivor = ring.Player().CharacterRagdoll();
     const Animator& dance = *ring.Player().Owner().GetComponent<Animator>();
+    EXPECT_FALSE(ring.Player().Owner().Find("Info")->IsActive());
     ASSERT_TRUE(ring.RunUntil([&] { return dance.IsEnabled(); }, 3));
     EXPECT_FALSE(survivor.IsRagdollActive() || survivor.IsFall());
     EXPECT_TRUE(GetsUp(ring, ring.Player()));
