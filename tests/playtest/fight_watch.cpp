@@ -22,8 +22,9 @@ namespace {
 constexpr float FloorTolerance = 0.1f;
 /// A heavy blow to a foot can whip it deeper than that. It has this many seconds to come out again.
 constexpr float LongestDip = 0.25f;
-/// How far a part of one fighter may be pressed into the other's, in metres. A blow drives a fist deeper, and it has
-/// `LongestDip` to come out again.
+/// Once the fight is decided, how far a part of one fighter may be pressed into the other's, in metres. The killing
+/// blow may drive a fist deeper, and it has `LongestDip` to come out again. In a clinch, two fighters that push on
+/// their drives press a little deeper for longer.
 constexpr float OverlapTolerance = 0.1f;
 
 /// Beyond an edge there is no floor above it, and a part may be as low as it likes.
@@ -82,6 +83,7 @@ void FightWatch::Report(const CharacterBase& fighter, const SceneObject& part, s
 }
 
 void FightWatch::Inspect(const CharacterBase& one, const CharacterBase& other) {
+    if (IsFightRunning()) return;
     const Overlap overlap = DeepestOverlap(one, other);
     _secondsInside = overlap.Depth > OverlapTolerance ? _secondsInside + _game.FrameTime() : 0;
     if (_secondsInside <= LongestDip) return;

@@ -28,8 +28,8 @@ public:
     /// Between their solid shapes, as they stand now.
     static Overlap DeepestOverlap(const CharacterBase& one, const CharacterBase& other);
 
-    /// The first thing that went wrong: a NaN, a part under the floor, a fighter out of view or inside the other.
-    /// Empty if nothing did.
+    /// The first thing that went wrong: a NaN, a part under the floor, a fighter out of view or, after the kill,
+    /// inside the other. Empty if nothing did.
     const std::string& Fault() const { return _fault; }
     /// In metres.
     float HighestChest() const { return _highestChest; }
