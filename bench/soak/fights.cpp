@@ -195,8 +195,9 @@ void SoakAtFrameRate(Soak& soak, float frameRate) {
     const int count = seeds.Count;
     const std::vector fights = play("fighting", seeds, &Fight);
     soak.Check(std::ssize(fights) == count,
-               fmt::format("{} of {} fights end with no NaN, nothing under the floor and nobody out of view; the "
-                           "longest takes {:.0f} s, and the highest chest is at {:.1f} m",
+               fmt::format("{} of {} fights end with no NaN, nothing under the floor, nobody out of view and, after "
+                           "the kill, neither fighter inside the other; the longest takes {:.0f} s, and the highest "
+                           "chest is at {:.1f} m",
                            fights.size(), count, Column(fights, "seconds").back(), Column(fights, "height").back()));
 }
 

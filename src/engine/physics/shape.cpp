@@ -1,5 +1,6 @@
 #include "engine/physics/shape.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -19,6 +20,15 @@ Vector3 ClosestOnCore(const Shape& shape, Vector3 point) {
 
 btBoxShape CoreOf(const Shape& shape) {
     btBoxShape core(ToBullet(shape.Core));
+    core.setMargin(0);
+    return core;
+}
+
+/// The core made a millimetre thick where it is flat. How far two cores overlap is found by growing a solid between
+/// them, which a line or a point cannot give.
+btBoxShape ThickCoreOf(const Shape& shape) {
+    constexpr float Thickness = 5e-4f;
+    btBoxShape core(ToBullet(glm::max(shape.Core, Vector3(Thickness))));
     core.setMargin(0);
     return core;
 }
@@ -68,6 +78,24 @@ bool Shape::Overlaps(const Shape& other) const {
     const bool areCoresApart = btGjkEpaSolver2::Distance(&core, ToBullet(Center, Rotation), &otherCore,
                                                          ToBullet(other.Center, other.Rotation), {0, 1, 0}, result);
     return !areCoresApart || result.distance <= Radius + other.Radius;
+}
+
+float Shape::Depth(const Shape& other) const {
+    if (glm::any(glm::greaterThan(glm::abs(Center - other.Center), Extents() + other.Extents()))) return 0;
+
+    const btTransform pose = ToBullet(Center, Rotation);
+    const btTransform otherPose = ToBullet(other.Center, other.Rotation);
+    const btVector3 guess = ToBullet(other.Center - Center);
+    // Negative when the cores themselves overlap.
+    btGjkEpaSolver2::sResults result{};
+    const btBoxShape core = CoreOf(*this);
+    const btBoxShape otherCore = CoreOf(other);
+    if (!btGjkEpaSolver2::Distance(&core, pose, &otherCore, otherPose, guess, result)) {
+        const btBoxShape thickCore = ThickCoreOf(*this);
+        const btBoxShape otherThickCore = ThickCoreOf(other);
+        btGjkEpaSolver2::Penetration(&thickCore, pose, &otherThickCore, otherPose, guess, result);
+    }
+    return std::max(Radius + other.Radius - result.distance, 0.0f);
 }
 
 bool Shape::Matches(const Shape& other) const {

@@ -28,6 +28,8 @@ struct Shape {
     /// `direction` has length 1. A ray that starts inside misses.
     std::optional<Hit> Raycast(Vector3 origin, Vector3 direction, float maxDistance) const;
     bool Overlaps(const Shape& other) const;
+    /// How far the two reach into each other, in metres; 0 when they are apart or just touch.
+    float Depth(const Shape& other) const;
     /// Equal but for rounding.
     bool Matches(const Shape& other) const;
 };

@@ -116,8 +116,15 @@ void CharacterBase::Celebrate() {
     if (!_healthComponent->IsAlive()) return;
     // Nobody steers the winner any more, and it would dance lying down.
     _characterRagdoll->GetUpByItself();
-    _animatorController->SetDanceAnimation();
+    // Its health bar would stand behind the result's banner while it is still getting up.
+    ChangeInfoActivity(false);
+    StartRoutine(DanceOnceUp());
     _faceController->RefreshFace(FaceType::Win);
+}
+
+Routine CharacterBase::DanceOnceUp() {
+    while (_characterRagdoll->IsRagdollActive() || _characterRagdoll->IsFall()) co_await NextFrame{};
+    _animatorController->SetDanceAnimation();
 }
 
 void CharacterBase::ChangeInfoActivity(bool isActive) {

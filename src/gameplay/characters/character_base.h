@@ -68,6 +68,8 @@ public:
 private:
     void PlaceOnGround();
     void HandleKilled();
+    /// Knocked limp by the last exchange, the winner would wave stiff arms on a body that lies there.
+    Routine DanceOnceUp();
 
     CharacterTeam _characterTeam = CharacterTeam::None;
     MoveTargetInfo _moveTargetInfo;

@@ -163,6 +163,17 @@ TEST_F(Physics, AColliderKnowsItsBoundsAndClosestPointEvenWhenOff) {
     EXPECT_EQ(log.ClosestPoint({0, 2.5, 0}), Vector3(0, 2.5, 0));
 }
 
+TEST_F(Physics, AColliderTellsHowFarAnotherReachesIntoIt) {
+    const auto shape = [&](const std::string& text) { return World.Spawn<Collider>(text).WorldShape(); };
+    const Shape ball = shape("{SphereCollider: {}}");
+    EXPECT_NEAR(ball.Depth(shape("{position: [0.8, 0, 0], SphereCollider: {}}")), 0.2, 0.001);
+    EXPECT_NEAR(ball.Depth(shape("{position: [0.1, 0.9, 0.2], BoxCollider: {}}")), 0.1, 0.001);
+    EXPECT_EQ(ball.Depth(shape("{position: [1.2, 0, 0], SphereCollider: {}}")), 0);
+    // The log's middle runs through the box: it has 0.3 to go along X to leave it, and then its radius.
+    const Shape log = shape("{CapsuleCollider: {height: 2}}");
+    EXPECT_NEAR(log.Depth(shape("{position: [0.2, 0, 0.1], BoxCollider: {}}")), 0.8, 0.001);
+}
+
 TEST_F(Physics, AParentConstraintBlendsToItsSourceAndLetsGo) {
     ParentConstraint& constraint = World.Spawn<ParentConstraint>(R"(children:
   - {name: Hand, position: [4, 0, 0], rotation: [0, 90, 0]}

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/fields/fields.h"
 #include "engine/physics/configurable_joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene.h"
 #include "framework/ui/screens/screens_manager.h"
@@ -14,6 +15,7 @@
 #include "gameplay/levels/level.h"
 #include "gameplay/levels/props/trigger_base.h"
 #include "gameplay/weapons/weapon_base.h"
+#include "playtest/fight_watch.h"
 #include "support/ring.h"
 
 namespace knockabout {
@@ -284,6 +286,31 @@ TEST(Fight, EndsWithBothFightersAboveTheFloorAndInView) {
         };
         EXPECT_TRUE(ring.RunUntil(isOver, 45)) << rate;
     }
+}
+
+TEST(Fight, ALoserThrownOntoADownedWinnerStaysOnTopWhileItGetsUp) {
+    Ring ring({.Gap = 1.2f});
+    ring.GetLevel().StartLevel();
+    ring.Run(0.5f);
+    Ring::Hit(ring.Enemy(), 100);
+    ring.Run(0.2f);
+    CharacterBase& loser = ring.Player();
+    Rigidbody& back = loser.CharacterRagdoll().Part(CharacterRagdollController::Chest).GetRigidbody();
+    ASSERT_TRUE(
+        loser.GetHealthComponent().TryDamage({100, 1000, 1, loser.CurrentForward(), Ring::Center(loser), &back}));
+
+    // A blow drives a fist as deep for a moment, in the fight as well.
+    constexpr float Tolerance = 0.1f;
+    constexpr int LongestFrames = 15;
+    int framesInside = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        ring.Step();
+        const FightWatch::Overlap overlap = FightWatch::DeepestOverlap(loser, ring.Enemy());
+        framesInside = overlap.Depth > Tolerance ? framesInside + 1 : 0;
+        ASSERT_LE(framesInside, LongestFrames) << "the player's " << overlap.Part->Name() << " is " << overlap.Depth
+                                               << " m inside the enemy's " << overlap.OtherPart->Name();
+    }
+    EXPECT_TRUE(Ring::IsStanding(ring.Enemy()));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/animator.h"
 #include "engine/core/random_source.h"
 #include "engine/physics/configurable_joint.h"
 #include "engine/physics/rigidbody.h"
@@ -142,7 +143,7 @@ TEST(Balancer, DeathIsLimpForGood) {
               RigidbodyConstraints::None);
 }
 
-TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpButTheDeadStayLimp) {
+TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpAndOnlyThenDancesButTheDeadStayLimp) {
     Ring ring({.PlayerOverrides = "CharacterRagdollController: {fallDuration: 1}",
                .EnemyOverrides = "CharacterRagdollController: {fallDuration: 1}"});
     ring.Run(0.5f);
@@ -151,6 +152,11 @@ TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpButTheDeadStayLimp) {
     ring.Run(0.3f);
     Ring::Hit(ring.Enemy(), Ring::MinForce, 1000);
     ASSERT_FALSE(ring.Enemy().GetHealthComponent().IsAlive());
+    const Ragdoll& survivor = ring.Player().CharacterRagdoll();
+    const Animator& dance = *ring.Player().Owner().GetComponent<Animator>();
+    EXPECT_FALSE(ring.Player().Owner().Find("Info")->IsActive());
+    ASSERT_TRUE(ring.RunUntil([&] { return dance.IsEnabled(); }, 3));
+    EXPECT_FALSE(survivor.IsRagdollActive() || survivor.IsFall());
     EXPECT_TRUE(GetsUp(ring, ring.Player()));
     EXPECT_TRUE(ring.Enemy().CharacterRagdoll().IsRagdollActive());
     EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
