@@ -45,8 +45,8 @@ TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameOnItsLineWithStatu
     // Every label of the menu reads the table.
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Levels/Fight.template", fight.replace(typo, 8, "minForse"),
-         fmt::format("Fight.template:{}: Level.minForse: no such field", line)},
-        {"Texts/English.tsv", "menu.play\tPLAY\n\x89PNG\r\n\x1a\n", "English.tsv:2: is not UTF-8 text"},
+         fmt::format("Resources/Levels/Fight.template:{}: Level.minForse: no such field", line)},
+        {"Texts/English.tsv", "menu.play\tPLAY\n\x89PNG\r\n\x1a\n", "Resources/Texts/English.tsv:2: is not UTF-8 text"},
     };
     for (const auto& [file, text, refusal] : cases) {
         const std::filesystem::path path = copy.Path() / "Resources" / file;

@@ -116,7 +116,7 @@ const ContentNode& ContentFiles::Parse(const std::string& file) {
 }
 
 ContentNode ContentFiles::ParseFile(const std::string& file) const {
-    ContentNode root = ParseContent(Read(file), std::string(NameOf(file)));
+    ContentNode root = ParseContent(Read(file), file);
     // Nothing in the game is made of nothing: an empty file is one that was cut short or never written.
     if (root.Form == ContentNode::Kind::Null) throw ContentError(root.Location, "", "is empty");
     return root;

@@ -14,7 +14,8 @@ struct ContentLocation {
     int Line = 1;
 };
 
-/// Bad content, in one line that a designer can act on: "Docks3.template:4: Level.minForse: no such field".
+/// Bad content, in one line that a designer can act on, naming the file by its path within the assets:
+/// "Resources/Levels/Docks3.template:4: Level.minForse: no such field".
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
