@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     options.AddTo(commandLine);
     if (const std::optional<int> status = ParseCommandLine(commandLine, argc, argv)) return *status;
 
-    // Started from a desktop, the game has no terminal to print to, so refused content is shown in a box as well.
+    // Started from a desktop, the game has no terminal to print to, so refused content, or content that is
+    // not there, is shown in a box as well.
     std::string refusal;
     try {
         ApplicationSetup setup = options.ToSetup();
@@ -39,9 +40,6 @@ int main(int argc, char** argv) {
         const std::optional<ContentError> refused = RunOnDesktop(application, *display);
         if (!refused) return EXIT_SUCCESS;
         refusal = refused->what();
-    } catch (const MissingContent& error) {
-        Log::Error("{}", error.what());
-        return BadInputStatus;
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
         refusal = error.what();

@@ -21,8 +21,6 @@ TEST(CommandLine, AMistakeGetsOneLineAndStatusTwo) {
         {{"--size", "540"}, "WIDTHxHEIGHT"},
         {{"--size", "0x960"}, "WIDTHxHEIGHT"},
         {{"--size", "540x960px"}, "WIDTHxHEIGHT"},
-        {{"--scene", "../project"}, "no scene named"},
-        {{"--assets", "/nowhere"}, "assets are not in /nowhere"},
     };
     const TemporaryFolder saves;
     for (auto [arguments, complaint] : cases) {
@@ -60,6 +58,21 @@ TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameOnItsLineWithStatu
         EXPECT_EQ(result.Status, 1) << file;
         EXPECT_EQ(result.Errors, "error: " + refusal + "\n");
         std::ofstream(path, std::ios::binary) << original;
+    }
+}
+
+TEST(CommandLine, AssetsOrASceneThatAreNotThereAreRefusedLikeBadContent) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--assets", "/nowhere"}, "The game's assets are not in /nowhere: it has no project.yaml"},
+        {{"--scene", "../project"}, "There is no scene named \"../project\""},
+    };
+    const TemporaryFolder saves;
+    for (auto [arguments, refusal] : cases) {
+        arguments.insert(arguments.begin(),
+                         {"env", "SDL_VIDEODRIVER=offscreen", BuiltProgram("knockabout"), "--data-dir", saves.Path()});
+        const ProcessResult result = ChildProcess(arguments).Wait();
+        EXPECT_EQ(result.Status, 1) << refusal;
+        EXPECT_EQ(result.Errors, "error: " + refusal + "\n");
     }
 }
 

@@ -50,7 +50,7 @@ AssetLibrary::~AssetLibrary() = default;
 
 const SceneObject& AssetLibrary::LoadScene(std::string_view name) {
     const std::string file = fmt::format("Scenes/{}.scene", name);
-    if (!_files->Has(file)) throw MissingContent(fmt::format("There is no scene named \"{}\"", name));
+    if (!_files->Has(file)) throw ContentError(fmt::format("There is no scene named \"{}\"", name));
     return static_cast<Template&>(LoadFile(file)).Root();
 }
 

@@ -54,7 +54,9 @@ ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(fol
         entry.increment(error);
         if (error) refuse(path, error);
     }
-    if (!Has("project.yaml")) throw MissingContent(fmt::format("The game's assets are not in {}", _folder.string()));
+    if (!Has("project.yaml")) {
+        throw ContentError(fmt::format("The game's assets are not in {}: it has no project.yaml", _folder.string()));
+    }
 }
 
 ContentFiles::~ContentFiles() {

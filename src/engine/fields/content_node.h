@@ -22,12 +22,6 @@ public:
     ContentError(const ContentLocation& location, std::string_view field, std::string_view problem);
 };
 
-/// Content that is not there at all: the assets folder, or a scene, that the command line names.
-class MissingContent final : public ContentError {
-public:
-    using ContentError::ContentError;
-};
-
 /// One value of a parsed content file.
 struct ContentNode {
     enum class Kind { Null, Scalar, List, Map };
