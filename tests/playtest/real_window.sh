@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real game in a real window with the mouse: into a fight, closes it there, and expects the next start to
-# report the level as left. Run it under xvfb-run: real_window.sh PATH_OF_KNOCKABOUT.
+# Plays the real game in a real window with the mouse: into a fight, closes it there as a closed terminal does, and
+# expects the next start to report the level as left. Run it under xvfb-run: real_window.sh PATH_OF_KNOCKABOUT.
 set -euo pipefail
 game=$1
 saves=$(mktemp -d)
@@ -18,8 +18,9 @@ start() {
     window=$(timeout 60 xdotool search --sync --onlyvisible --name Knockabout) || fail "No window opened"
 }
 
+# close SIGNAL
 close() {
-    kill -TERM "$process"
+    kill -"$1" "$process"
     wait "$process" || fail "The game did not close cleanly"
 }
 
@@ -40,10 +41,10 @@ tap_conveyor() {
 start
 until_reported level_start tap_conveyor
 xdotool mousedown 1 mousemove --window "$window" 150 680 sleep 0.5
-close
+close HUP
 xdotool mouseup 1
 
 start
 until_reported '"result":"leave"' sleep 0.2
-close
+close TERM
 ! grep -q '^error' "$saves/log" || fail "The game logged an error"
