@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -74,6 +77,38 @@ TEST(CommandLine, AssetsOrASceneThatAreNotThereAreRefusedLikeBadContent) {
         EXPECT_EQ(result.Status, 1) << refusal;
         EXPECT_EQ(result.Errors, "error: " + refusal + "\n");
     }
+}
+
+// Each would write its own progress over the other's. The first holds the saves until it ends, however it ends.
+TEST(CommandLine, ASecondGameOnTheSameSavesIsRefusedWhileTheFirstRuns) {
+    const TemporaryFolder data;
+    const std::vector<std::string> game = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                           BuiltProgram("knockabout"), "--data-dir", data.Path()};
+    const auto start = [&](std::vector<std::string> command) {
+        command.insert(command.end(), game.begin(), game.end());
+        return command;
+    };
+    const std::filesystem::path saves = data.Path() / "saves";
+    const auto waitForSaves = [&] {
+        for (int wait = 0; wait < 600 && !std::filesystem::exists(saves / "Default.save"); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::filesystem::exists(saves / "Default.save");
+    };
+    ChildProcess first(start({"env"}));
+    ASSERT_TRUE(waitForSaves());
+    const ProcessResult second = ChildProcess(start({"timeout", "-s", "KILL", "60", "env"})).Wait();
+    EXPECT_EQ(second.Status, 1);
+    EXPECT_EQ(second.Errors,
+              fmt::format("error: Knockabout is already running on the saves in {}\n", data.Path().string()));
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    std::filesystem::remove_all(saves);
+    ChildProcess third(start({"env"}));
+    EXPECT_TRUE(waitForSaves());
+    third.Signal(SIGTERM);
+    EXPECT_EQ(third.Wait().Status, 0);
 }
 
 TEST(CommandLine, HelpAndVersionNeedNoWindow) {
