@@ -12,7 +12,7 @@ class App;
 
 namespace knockabout {
 
-/// The exit status for a bad option, or for assets or a scene that are not there. Refused content gives 1.
+/// The exit status for a bad option. Refused content, including assets or a scene that are not there, gives 1.
 constexpr int BadInputStatus = 2;
 
 /// What the command line can choose, for the game and for the playtest driver alike.

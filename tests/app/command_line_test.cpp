@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 #include <tuple>
 
 #include <fmt/format.h>
@@ -21,8 +24,6 @@ TEST(CommandLine, AMistakeGetsOneLineAndStatusTwo) {
         {{"--size", "540"}, "WIDTHxHEIGHT"},
         {{"--size", "0x960"}, "WIDTHxHEIGHT"},
         {{"--size", "540x960px"}, "WIDTHxHEIGHT"},
-        {{"--scene", "../project"}, "no scene named"},
-        {{"--assets", "/nowhere"}, "assets are not in /nowhere"},
     };
     const TemporaryFolder saves;
     for (auto [arguments, complaint] : cases) {
@@ -48,10 +49,10 @@ TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameOnItsLineWithStatu
     // Every label of the menu reads the table, and its level number this text.
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Levels/Fight.template", fight.replace(typo, 8, "minForse"),
-         fmt::format("Fight.template:{}: Level.minForse: no such field", line)},
-        {"Texts/English.tsv", "menu.play\tPLAY\n\x89PNG\r\n\x1a\n", "English.tsv:2: is not UTF-8 text"},
-        {"Texts/English.tsv", "", "English.tsv:1: holds no texts"},
-        {"Texts/English.tsv", english, "English.tsv:1: has no text for level.format"},
+         fmt::format("Resources/Levels/Fight.template:{}: Level.minForse: no such field", line)},
+        {"Texts/English.tsv", "menu.play\tPLAY\n\x89PNG\r\n\x1a\n", "Resources/Texts/English.tsv:2: is not UTF-8 text"},
+        {"Texts/English.tsv", "", "Resources/Texts/English.tsv:1: holds no texts"},
+        {"Texts/English.tsv", english, "Resources/Texts/English.tsv:1: has no text for level.format"},
     };
     for (const auto& [file, text, refusal] : cases) {
         const std::filesystem::path path = copy.Path() / "Resources" / file;
@@ -66,6 +67,53 @@ TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameOnItsLineWithStatu
         EXPECT_EQ(result.Errors, "error: " + refusal + "\n");
         std::ofstream(path, std::ios::binary) << original;
     }
+}
+
+TEST(CommandLine, AssetsOrASceneThatAreNotThereAreRefusedLikeBadContent) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--assets", "/nowhere"}, "The game's assets are not in /nowhere: it has no project.yaml"},
+        {{"--scene", "../project"}, "There is no scene named \"../project\""},
+    };
+    const TemporaryFolder saves;
+    for (auto [arguments, refusal] : cases) {
+        arguments.insert(arguments.begin(),
+                         {"env", "SDL_VIDEODRIVER=offscreen", BuiltProgram("knockabout"), "--data-dir", saves.Path()});
+        const ProcessResult result = ChildProcess(arguments).Wait();
+        EXPECT_EQ(result.Status, 1) << refusal;
+        EXPECT_EQ(result.Errors, "error: " + refusal + "\n");
+    }
+}
+
+// Each would write its own progress over the other's. The first holds the saves until it ends, however it ends.
+TEST(CommandLine, ASecondGameOnTheSameSavesIsRefusedWhileTheFirstRuns) {
+    const TemporaryFolder data;
+    const std::vector<std::string> game = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                           BuiltProgram("knockabout"), "--data-dir", data.Path()};
+    const auto start = [&](std::vector<std::string> command) {
+        command.insert(command.end(), game.begin(), game.end());
+        return command;
+    };
+    const std::filesystem::path saves = data.Path() / "saves";
+    const auto waitForSaves = [&] {
+        for (int wait = 0; wait < 600 && !std::filesystem::exists(saves / "Default.save"); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::filesystem::exists(saves / "Default.save");
+    };
+    ChildProcess first(start({"env"}));
+    ASSERT_TRUE(waitForSaves());
+    const ProcessResult second = ChildProcess(start({"timeout", "-s", "KILL", "60", "env"})).Wait();
+    EXPECT_EQ(second.Status, 1);
+    EXPECT_EQ(second.Errors,
+              fmt::format("error: Knockabout is already running on the saves in {}\n", data.Path().string()));
+
+    first.Signal(SIGKILL);
+    first.Wait();
+    std::filesystem::remove_all(saves);
+    ChildProcess third(start({"env"}));
+    EXPECT_TRUE(waitForSaves());
+    third.Signal(SIGTERM);
+    EXPECT_EQ(third.Wait().Status, 0);
 }
 
 TEST(CommandLine, HelpAndVersionNeedNoWindow) {

@@ -1,6 +1,7 @@
 #include "support/test_world.h"
 
 #include <cmath>
+#include <regex>
 
 #include "app/options.h"
 #include "app/types/game_types.h"
@@ -42,7 +43,7 @@ std::string TestWorld::Refusal(const std::string& text, const std::string& exten
         LoadText(text, extension);
         return "";
     } catch (const ContentError& error) {
-        return error.what();
+        return std::regex_replace(error.what(), std::regex(R"(^Resources/Fixtures/\d+/)"), "");
     }
 }
 

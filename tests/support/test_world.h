@@ -47,7 +47,8 @@ public:
         return dynamic_cast<T&>(LoadText(text, extension));
     }
 
-    /// The message with which the text is refused, or "" if it loads. The file is called "Fixture".
+    /// The message with which the text is refused, or "" if it loads. The file is called "Fixture", and the message
+    /// names it so, without the folder that each fixture has to itself.
     std::string Refusal(const std::string& text, const std::string& extension = ".template");
 
     void SetFrameRate(float framesPerSecond) { _frameTime = 1 / framesPerSecond; }

@@ -50,7 +50,7 @@ AssetLibrary::~AssetLibrary() = default;
 
 const SceneObject& AssetLibrary::LoadScene(std::string_view name) {
     const std::string file = fmt::format("Scenes/{}.scene", name);
-    if (!_files->Has(file)) throw MissingContent(fmt::format("There is no scene named \"{}\"", name));
+    if (!_files->Has(file)) throw ContentError(fmt::format("There is no scene named \"{}\"", name));
     return static_cast<Template&>(LoadFile(file)).Root();
 }
 
@@ -156,7 +156,7 @@ Asset& AssetLibrary::ReadFile(const std::string& file) {
         return tree;
     }
 
-    const ContentLocation start{std::make_shared<std::string>(ContentFiles::NameOf(file))};
+    const ContentLocation start{std::make_shared<std::string>(file)};
     const TypeInfo* type = _types.FindByExtension(ContentFiles::ExtensionOf(file));
     if (!type && !file.ends_with(".asset")) throw ContentError(start, "", "not a kind of file that the game knows");
     if (type && dynamic_cast<RawAsset*>(type->Create().get())) {
@@ -187,7 +187,7 @@ Asset& AssetLibrary::ReadInline(const ContentValue& value, const RefTarget& targ
         ContentReader reader(*this);
         const TypeInfo* fallback = _types.Find(target.Name);
         const std::vector<ContentValue> layers = WithBases({value.Node(), reader, value.Path()}, fallback);
-        const std::string name(ContentFiles::WithoutExtension(*value.Node().Location.File));
+        const std::string name(ContentFiles::WithoutExtension(ContentFiles::NameOf(*value.Node().Location.File)));
         asset = &Create(AssetTypeOf(layers, fallback), name);
         ReadAsset(*asset, layers);
     }

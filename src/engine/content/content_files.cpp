@@ -61,7 +61,9 @@ ContentFiles::ContentFiles(std::filesystem::path folder) : _folder(std::move(fol
         entry.increment(error);
         if (error) refuse(path, error);
     }
-    if (!Has("project.yaml")) throw MissingContent(fmt::format("The game's assets are not in {}", _folder.string()));
+    if (!Has("project.yaml")) {
+        throw ContentError(fmt::format("The game's assets are not in {}: it has no project.yaml", _folder.string()));
+    }
 }
 
 ContentFiles::~ContentFiles() {
@@ -123,7 +125,7 @@ const ContentNode& ContentFiles::Parse(const std::string& file) {
 }
 
 ContentNode ContentFiles::ParseFile(const std::string& file) const {
-    ContentNode root = ParseContent(Read(file), std::string(NameOf(file)));
+    ContentNode root = ParseContent(Read(file), file);
     // Nothing in the game is made of nothing: an empty file is one that was cut short or never written.
     if (root.Form == ContentNode::Kind::Null) throw ContentError(root.Location, "", "is empty");
     return root;

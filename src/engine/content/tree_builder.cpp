@@ -55,7 +55,7 @@ std::vector<PendingCheck> TreeBuilder::ReadFields() {
 
 void TreeBuilder::ApplyFile(SceneObject& object, const std::string& file) {
     const ContentNode& description = _reader.Parse(file);
-    const std::string_view name = ContentFiles::WithoutExtension(*description.Location.File);
+    const std::string_view name = ContentFiles::WithoutExtension(ContentFiles::NameOf(*description.Location.File));
     _openFiles.push_back(file);
     Apply(object, {description, _reader, ""}, {&object, name});
     _openFiles.pop_back();

@@ -14,17 +14,12 @@ struct ContentLocation {
     int Line = 1;
 };
 
-/// Bad content, in one line that a designer can act on: "Docks3.template:4: Level.minForse: no such field".
+/// Bad content, in one line that a designer can act on, naming the file by its path within the assets:
+/// "Resources/Levels/Docks3.template:4: Level.minForse: no such field".
 class ContentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     ContentError(const ContentLocation& location, std::string_view field, std::string_view problem);
-};
-
-/// Content that is not there at all: the assets folder, or a scene, that the command line names.
-class MissingContent final : public ContentError {
-public:
-    using ContentError::ContentError;
 };
 
 /// One value of a parsed content file.

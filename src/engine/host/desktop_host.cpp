@@ -1,11 +1,13 @@
 #include "engine/host/desktop_host.h"
 
 #include <chrono>
+#include <csignal>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "engine/core/log.h"
@@ -26,6 +28,8 @@ public:
     DesktopHost(Application& application, Display& display) : _application(application), _display(display) {}
 
     std::optional<ContentError> Run() {
+        // A closed terminal ends the game as SIGTERM does, unless it was started to outlive the terminal.
+        if (std::signal(SIGHUP, [](int) { kill(getpid(), SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
         SDL_StopTextInput();
         // Content that is refused while the game runs leaves it with nothing that works, so the game ends there. What
         // fails after it, in the rest of that frame and on the way out, follows from it and would only bury it.
@@ -59,7 +63,8 @@ public:
     }
 
 private:
-    /// False when it is time to go. SDL turns SIGINT and SIGTERM into the same event as the close button.
+    /// False when it is time to go. SDL turns SIGINT and SIGTERM, and so SIGHUP, into the same event as the close
+    /// button.
     bool PumpEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {

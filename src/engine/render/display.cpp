@@ -1,6 +1,8 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -9,6 +11,9 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -37,6 +42,13 @@ bool IsUnseen() {
     return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
 }
 
+void ShowBox(const std::string& title, const std::string& message) {
+    const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!IsUnseen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 
 #ifdef __SANITIZE_ADDRESS__
@@ -47,12 +59,25 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
-    const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
     // Looking for a desktop where none is said to be only adds SDL's complaints to the log.
-    if (!wasReady && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
-    if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    if (!IsUnseen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    // SDL shows the box through a process of its own, which waits for the player and for no signal. So the box gets a
+    // process group of its own, which goes with the game, however the game ends.
+    const pid_t game = getpid();
+    const pid_t box = fork();
+    if (box < 0) return ShowBox(title, message);
+    if (box == 0) {
+        setpgid(0, 0);
+        std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != game) kill(0, SIGKILL);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ShowBox(title, message);
+        _exit(EXIT_SUCCESS);
+    }
+    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 Display::Display(const DisplayOptions& options) : _options(options) {

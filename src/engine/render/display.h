@@ -21,8 +21,9 @@ struct DisplayOptions {
     bool IsOffscreen = false;
 };
 
-/// Shows one message in a box of its own, over any window, until the player closes it. Where there is no desktop to
-/// show it on, as with SDL's offscreen driver, it does nothing.
+/// Shows one message in a box of its own, over any window, until the player closes it, or the process ends: SIGINT,
+/// SIGTERM and SIGHUP end it at once from here on. Where there is no desktop to show it on, as with SDL's offscreen
+/// driver, it does nothing.
 void ShowErrorBox(const std::string& title, const std::string& message);
 
 /// The window and its OpenGL ES 3 context, multisampled where the driver can. One at a time.

@@ -40,7 +40,7 @@ void Sprite::ReadFile(std::string bytes) {
         _size = {viewBox[2], viewBox[3]};
     }
     if (_size.x < 1 || _size.y < 1) RefuseField("", "not an SVG picture with a width and a height, or a viewBox");
-    CheckSvg(_svg, Name() + ".svg");
+    CheckSvg(_svg);
 
     const std::vector<float> border = RootNumbers(_svg, "data-border");
     if (border.size() == 1) {

@@ -9,7 +9,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/fields/content_node.h"
+#include "engine/content/asset.h"
 
 namespace knockabout {
 namespace {
@@ -65,11 +65,11 @@ std::string_view PathDataOf(std::string_view tag) {
 
 }  // namespace
 
-void CheckSvg(std::string_view svg, const std::string& fileName) {
+void CheckSvg(std::string_view svg) {
     // `element` is a view into the document, which tells its line.
     const auto refuse = [&](std::string_view element, std::string_view problem) {
         const auto line = static_cast<int>(std::ranges::count(svg.substr(0, element.data() - svg.data()), '\n')) + 1;
-        throw ContentError({std::make_shared<std::string>(fileName), line}, element, problem);
+        throw InvalidLine(line, fmt::format("{}: {}", element, problem));
     };
 
     std::vector<std::string_view> open;

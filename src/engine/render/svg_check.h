@@ -5,8 +5,8 @@
 
 namespace knockabout {
 
-/// Throws a `ContentError` for what the rasteriser would leave out without a word: an element that it does not know,
+/// Throws an `InvalidLine` for what the rasteriser would leave out without a word: an element that it does not know,
 /// one that is never closed, and a path that it cannot follow.
-void CheckSvg(std::string_view svg, const std::string& fileName);
+void CheckSvg(std::string_view svg);
 
 }  // namespace knockabout

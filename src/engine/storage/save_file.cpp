@@ -1,5 +1,7 @@
 #include "engine/storage/save_file.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,23 @@ namespace knockabout {
 
 SaveFile::SaveFile(std::filesystem::path path, const SaveFile* neighbour)
     : _path(std::move(path)), _writer(neighbour ? neighbour->_writer : std::make_shared<SaveWriter>(_path)) {
+    Read();
+}
+
+SaveFile::~SaveFile() = default;
+
+bool SaveFile::Clear() {
+    _values.clear();
+    _isUnread = false;
+    const std::optional<std::string> refusal = _writer->Delete(_path);
+    if (!refusal) return true;
+    // Showing nothing would promise a deletion that the next start takes back.
+    Log::Warning("Can't delete {} ({}); it keeps what it held.", _path.string(), *refusal);
+    Read();
+    return false;
+}
+
+void SaveFile::Read() {
     const auto texts = _writer->Read(_path);
     _isUnread = !texts;
     if (!texts) return;
@@ -28,14 +47,6 @@ SaveFile::SaveFile(std::filesystem::path path, const SaveFile* neighbour)
         Log::Warning("Cannot read what {} holds under {}; the game starts those afresh.", _path.filename().string(),
                      fmt::join(unreadable, ", "));
     }
-}
-
-SaveFile::~SaveFile() = default;
-
-void SaveFile::Clear() {
-    _values.clear();
-    _writer->Delete(_path);
-    _isUnread = false;
 }
 
 const Json* SaveFile::Find(std::string_view key) const {

@@ -38,14 +38,17 @@ public:
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
-    /// Forgets every value and deletes the file at once, with whatever was still to be written to it.
-    void Clear();
+    /// Forgets every value and deletes the file at once, with whatever was still to be written to it. False when the
+    /// disk refuses, which is logged: the file then holds what the disk still holds, as the next start will find it.
+    bool Clear();
 
 protected:
     const std::filesystem::path& Path() const { return _path; }
     SaveWriter& Writer() const { return *_writer; }
 
 private:
+    /// Takes in what the file holds, once all that is pending has landed.
+    void Read();
     const Json* Find(std::string_view key) const;
     void Store(std::string_view key, Json value);
 

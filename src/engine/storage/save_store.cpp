@@ -1,8 +1,10 @@
 #include "engine/storage/save_store.h"
 
 #include <csignal>
+#include <set>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/storage/save_database.h"
 #include "engine/storage/save_writer.h"
 
@@ -43,17 +45,27 @@ SaveFile& SaveStore::File(std::string_view name) {
     return _namedFiles.try_emplace(std::string(name), path, this).first->second;
 }
 
-void SaveStore::DeleteAllFiles() {
-    Clear();
-    for (auto& [name, file] : _namedFiles) file.Clear();
+bool SaveStore::DeleteAllFiles() {
+    bool isAllGone = Clear();
+    for (auto& [name, file] : _namedFiles) isAllGone &= file.Clear();
 
-    // What is left belongs to features that have not been used in this run.
+    // What is left belongs to features that have not been used in this run, or to the disk that refused.
+    std::set<fs::path> open{Path()};
+    for (const auto& [name, file] : _namedFiles) open.insert(Path().parent_path() / fs::path(name).filename());
     std::vector<fs::path> unopened;
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Path().parent_path(), ignored)) {
-        if (entry.is_regular_file(ignored) && SaveDatabase::IsSaveFile(entry)) unopened.push_back(entry);
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Path().parent_path(), error)) {
+        std::error_code ignored;
+        if (entry.is_regular_file(ignored) && !open.contains(entry) && SaveDatabase::IsSaveFile(entry)) {
+            unopened.push_back(entry);
+        }
     }
-    for (const fs::path& path : unopened) DeleteFile(path.filename().string());
+    if (error && error != std::errc::no_such_file_or_directory) {
+        Log::Warning("Can't look for more saves in {} ({}).", Path().parent_path().string(), error.message());
+        isAllGone = false;
+    }
+    for (const fs::path& path : unopened) isAllGone &= DeleteFile(path.filename().string());
+    return isAllGone;
 }
 
 }  // namespace knockabout

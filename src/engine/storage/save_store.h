@@ -36,10 +36,12 @@ public:
     /// The reference stays good for the life of the store. The file appears on disk with its first value.
     SaveFile& File(std::string_view name);
 
-    void DeleteFile(std::string_view name) { File(name).Clear(); }
+    /// False when the disk refuses, as `Clear` says.
+    bool DeleteFile(std::string_view name) { return File(name).Clear(); }
     /// Deletes the default file and every named one at once, with whatever was still to be written to them.
-    /// Whatever else lies in the folder is left alone.
-    void DeleteAllFiles();
+    /// Whatever else lies in the folder is left alone. False when the disk keeps any of them: each then holds what
+    /// the disk still holds.
+    bool DeleteAllFiles();
 
 private:
     std::map<std::string, SaveFile, std::less<>> _namedFiles;

@@ -174,7 +174,7 @@ void SaveWriter::Flush() {
     Poll(queue);
 }
 
-void SaveWriter::Delete(const fs::path& path) {
+std::optional<std::string> SaveWriter::Delete(const fs::path& path) {
     _staged.erase(path);
     const std::scoped_lock disk(_diskMutex);
     {
@@ -184,8 +184,9 @@ void SaveWriter::Delete(const fs::path& path) {
     _database.reset();
     try {
         SaveDatabase::Delete(path);
+        return {};
     } catch (const SaveError& failure) {
-        ReportTrouble(path, failure.what());
+        return failure.what();
     }
 }
 

@@ -40,8 +40,9 @@ public:
     void Commit();
     /// Commits and waits until the disk has taken everything, or has refused it once more.
     void Flush();
-    /// Deletes the file at once, and drops whatever was to be written to it.
-    void Delete(const std::filesystem::path& path);
+    /// Deletes the file at once, and drops whatever was to be written to it. Returns the disk's reason when the file
+    /// is still there, perhaps in part.
+    std::optional<std::string> Delete(const std::filesystem::path& path);
 
     /// Logs the first trouble only; the player is told through `IsFailing`.
     void ReportTrouble(const std::filesystem::path& path, std::string_view reason);

@@ -19,9 +19,10 @@ Ref<LocalizationManager>& FirstManager() {
     return App().Local<Ref<LocalizationManager>>();
 }
 
-/// Tables are read from .tsv files alone.
+/// Tables are read from .tsv files alone, and named by their path within the assets as every refused file is.
 ContentError RefusedTable(const TextAsset& table, const std::string& problem) {
-    return ContentError({std::make_shared<std::string>(table.Name() + ".tsv")}, "", problem);
+    return ContentError({std::make_shared<std::string>(fmt::format("Resources/{}.tsv", table.ResourcePath()))}, "",
+                        problem);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const CommonLevel* CommonLevelInfo::LevelTemplate() const {
     if (const CommonLevel* level = root ? root->GetComponent<CommonLevel>() : nullptr) return level;
     // Found only now, as the catalogue loads no level until it is played; a base line lost in a merge does this.
     const std::string& path = LevelTemplateAsset.FullPath();
-    throw ContentError({std::make_shared<std::string>(path.substr(path.rfind('/') + 1))}, "Level",
+    throw ContentError({std::make_shared<std::string>(path.substr(path.find('/') + 1))}, "Level",
                        root ? "missing, so the catalogue cannot play it" : "the catalogue lists what is not a level");
 }
 

@@ -7,6 +7,7 @@
 #include "framework/core/singletons/data_savers.h"
 #include "framework/localization/localization_manager.h"
 #include "framework/ui/screens/screens_manager.h"
+#include "framework/ui/toasts/toast_manager.h"
 #include "services/remote/location_manager.h"
 
 namespace knockabout {
@@ -33,10 +34,12 @@ void PrivacyPolicyManager::SetIsAccepted(bool isAccepted) {
 }
 
 void PrivacyPolicyManager::RemoveData() {
-    App().Preferences().Clear();
-    App().Saves().DeleteAllFiles();
-    // Otherwise the running game would keep the player's progress and write it back at its next change.
+    const bool isPreferencesGone = App().Preferences().Clear();
+    const bool isSavesGone = App().Saves().DeleteAllFiles();
+    // Otherwise the running game would keep the player's progress and write it back at its next change. What the
+    // disk kept is read again, so the player sees what the next start will find.
     DataSavers::LoadAll();
+    if (!isPreferencesGone || !isSavesGone) ToastManager::Instance().ShowCantDelete();
 }
 
 void PrivacyPolicyManager::CheckWith(const std::string& popupName) {

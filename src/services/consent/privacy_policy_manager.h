@@ -45,7 +45,7 @@ public:
         CheckWith(TypeName<Popup>());
     }
 
-    /// Deletes the game's preferences and saves, and nothing else.
+    /// Deletes the game's preferences and saves, and nothing else. Tells the player when the disk keeps any of them.
     void RemoveData();
 
 private:

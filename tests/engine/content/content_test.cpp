@@ -192,12 +192,13 @@ TEST_F(Content, MistakesAreRefusedWithFileLineAndField) {
         {"name: A\nname: B", "Fixture.template:2: name: given twice"},
         {"abstract: true\nDog: {friend: Later, mod: Calm}", "Fixture.template:2: Dog.mod: no such field"},
         {"Dog: {puppy: AnyDog}", "Fixture.template:1: Dog.puppy: \"AnyDog\" is only a base"},
-        {"base: AnyDog", "AnyDog.template:2: Dog.friend: no object named \"AddedByHeirs\""},
+        {"base: AnyDog", "Resources/AnyDog.template:2: Dog.friend: no object named \"AddedByHeirs\""},
         {"base: Pug", "Fixture.template:1: base: \"Pug\" is not a template"},
-        {"base: Loop", "Loop.template:2: template: \"Loop\" contains itself"},
-        {"Dog: {breed: Circle}", "Circle.asset:2: base: \"Circle\" stands on itself"},
-        {"Dog: {breed: Still}", "Still.asset:2: speed: must be above 0"},
-        {"Dog: {breed: Still}", "Still.asset:2: speed: must be above 0"},  // Nothing half-loaded is left behind.
+        {"base: Loop", "Resources/Loop.template:2: template: \"Loop\" contains itself"},
+        {"Dog: {breed: Circle}", "Resources/Circle.asset:2: base: \"Circle\" stands on itself"},
+        {"Dog: {breed: Still}", "Resources/Still.asset:2: speed: must be above 0"},
+        {"Dog: {breed: Still}",
+         "Resources/Still.asset:2: speed: must be above 0"},  // Nothing half-loaded is left behind.
         {"children: &all [*all]", "Fixture.template:1: an anchor cannot contain itself"},
         {"children: [{name: A}", "Fixture.template:1: expected a key; is a bracket open?"},
         {"", "Fixture.template:1: is empty"},
@@ -253,7 +254,8 @@ TEST_F(Content, FilesParsedAheadLoadAsTheyWouldWithout) {
         }
     };
     const std::vector<std::string> plain{load("Aa1"), load("Aa2"), load("Aa3")};
-    EXPECT_THAT(plain, ElementsAre("2", testing::StartsWith("Aa2.asset:2: "), "Aa3.asset:1: is empty"));
+    EXPECT_THAT(plain,
+                ElementsAre("2", testing::StartsWith("Resources/Aa2.asset:2: "), "Resources/Aa3.asset:1: is empty"));
 
     _world.Restart();
     App().Assets().ParseAhead();

@@ -19,6 +19,7 @@
 #include "support/full_disk.h"
 #include "support/journal_header.h"
 #include "support/log_watch.h"
+#include "support/read_only_disk.h"
 #include "support/temporary_folder.h"
 #include "support/watchdog.h"
 
@@ -44,29 +45,6 @@ struct Fighter {
         record.Field("Scores", Scores);
     }
     bool operator==(const Fighter&) const = default;
-};
-
-/// While it lives, a folder can be read but not written, even when the tests run as root.
-class ReadOnlyDisk {
-public:
-    explicit ReadOnlyDisk(fs::path folder) : _folder(std::move(folder)) {
-        Permit(static_cast<fs::perms>(0555));
-        constexpr uid_t nobody = 65534;
-        EXPECT_EQ(seteuid(_user == 0 ? nobody : _user), 0);
-    }
-    ~ReadOnlyDisk() {
-        EXPECT_EQ(seteuid(_user), 0);
-        Permit(static_cast<fs::perms>(0755));
-    }
-
-private:
-    void Permit(fs::perms permissions) const {
-        fs::permissions(_folder, permissions);
-        for (const auto& entry : fs::recursive_directory_iterator(_folder)) fs::permissions(entry, permissions);
-    }
-
-    fs::path _folder;
-    uid_t _user = geteuid();
 };
 
 class Saves : public testing::Test {
@@ -484,6 +462,26 @@ TEST_F(Saves, DeletingEverythingSparesWhatIsNotOurs) {
     store.Save("coins", 1);
     store.Flush();
     EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 1);
+}
+
+TEST_F(Saves, ADeletionThatTheDiskRefusesKeepsWhatTheNextStartFinds) {
+    SaveStore(folder.Path()).File("Idle").Save("level", 2);
+    {
+        SaveStore store(folder.Path());
+        store.Save("coins", 150);
+        store.Flush();
+        const ReadOnlyDisk readOnly(folder.Path());
+        store.Save("coins", 300);
+        store.Flush();
+        EXPECT_FALSE(store.DeleteAllFiles());
+        EXPECT_EQ(store.Load("coins", 0), 150);
+        EXPECT_EQ(store.File("Idle").Load("level", 0), 2);
+    }
+    EXPECT_THAT(log.TakeMessages(),
+                ElementsAre(HasSubstr("Can't save"), HasSubstr("Can't delete"), HasSubstr("Can't delete")));
+    SaveStore restarted(folder.Path());
+    EXPECT_EQ(restarted.Load("coins", 0), 150);
+    EXPECT_EQ(restarted.File("Idle").Load("level", 0), 2);
 }
 
 }  // namespace

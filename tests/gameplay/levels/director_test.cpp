@@ -142,7 +142,8 @@ TEST_F(Director, AnEntryWhoseTemplateHasNoLevelIsRefusedByItsFile) {
         Levels().CreateLevel();
         ADD_FAILURE() << "a level was made";
     } catch (const ContentError& error) {
-        EXPECT_STREQ(error.what(), "Fight.template:1: Level: missing, so the catalogue cannot play it");
+        EXPECT_STREQ(error.what(),
+                     "Resources/Levels/Fight.template:1: Level: missing, so the catalogue cannot play it");
     }
     EXPECT_FALSE(Levels().CurrentLevel());
 }

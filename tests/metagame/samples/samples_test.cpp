@@ -5,6 +5,7 @@
 #include "services/consent/privacy_policy_manager.h"
 #include "services/rate/rate_manager.h"
 #include "support/playtest_fixture.h"
+#include "support/read_only_disk.h"
 
 namespace knockabout {
 namespace {
@@ -117,6 +118,18 @@ TEST_F(Samples, ConsentIsAskedOnceAndAgainAfterTheDataIsDeleted) {
 
     TapEach({"Privacy", "RemoveData", "Check"});
     EXPECT_THAT(PopupNames(), testing::ElementsAre("PrivacyPolicyPopup"));
+}
+
+TEST_F(Samples, DataThatTheDiskWillNotDeleteIsToldOfAndStillShown) {
+    TapEach({"Rewards", "OneButton", "Claim", "Close", "Privacy"});
+    {
+        const ReadOnlyDisk readOnly(game.DataFolder());
+        Tap("RemoveData");
+        EXPECT_TRUE(Shows("Your data could not be deleted."));
+        EXPECT_EQ(Coins(), BigReward);
+    }
+    game.Restart();
+    EXPECT_EQ(Coins(), BigReward);
 }
 
 TEST_F(Samples, TheMenusOwnButtonsMoveTheCameraBuzzAndRateTheGame) {

@@ -41,6 +41,7 @@ public:
     Ref<ToastInfoBase> NoCurrencyToast;
     Ref<ToastInfoBase> CantSaveToast;
     Ref<ToastInfoBase> SaveReplacedToast;
+    Ref<ToastInfoBase> CantDeleteToast;
 };
 
 }  // namespace knockabout

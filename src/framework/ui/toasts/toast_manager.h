@@ -38,6 +38,8 @@ public:
     void ShowNoNetwork() { ShowToast(_container->NoNetworkToast); }
     void ShowNoVideo() { ShowToast(_container->NoVideoAvailableToast); }
     void ShowNoCurrency() { ShowToast(_container->NoCurrencyToast); }
+    /// After the player asked for their saved data to be deleted, and the disk kept some of it.
+    void ShowCantDelete() { ShowToast(_container->CantDeleteToast); }
 
     void OnLateFrame() override;
 
