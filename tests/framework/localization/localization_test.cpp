@@ -59,10 +59,12 @@ TEST(Localization, ALabelSpeaksTheDevicesLanguageOrElseEnglish) {
 // Shown as they are, the keys would be all that the player reads.
 TEST(Localization, ATableWithoutTheTextsThatAreShownIsRefusedAtItsFile) {
     const std::tuple<SystemLanguage, const char*, const char*> cases[] = {
-        {SystemLanguage::English, "", "English.tsv:1: holds no texts"},
-        {SystemLanguage::English, "sky.day Day\r\nsky.night\tNight\tNoche\n", "English.tsv:1: holds no texts"},
-        {SystemLanguage::English, "sky.day\tDay", "English.tsv:1: has no text for sky.night"},
-        {SystemLanguage::Spanish, "sky.day\tDay\nsky.night\tNight", "Spanish.tsv:1: has no text for sky.night"},
+        {SystemLanguage::English, "", "Resources/Texts/English.tsv:1: holds no texts"},
+        {SystemLanguage::English, "sky.day Day\r\nsky.night\tNight\tNoche\n",
+         "Resources/Texts/English.tsv:1: holds no texts"},
+        {SystemLanguage::English, "sky.day\tDay", "Resources/Texts/English.tsv:1: has no text for sky.night"},
+        {SystemLanguage::Spanish, "sky.day\tDay\nsky.night\tNight",
+         "Resources/Texts/Spanish.tsv:1: has no text for sky.night"},
     };
     for (const auto& [language, english, refusal] : cases) {
         TestWorld world;
