@@ -218,6 +218,12 @@ const std::vector<Beside>& BesideTheSaves() {
          false},
         {"an empty Default.save", [](const fs::path& data) { fs::resize_file(data / "saves/Default.save", 0); }, true,
          false},
+        {"a pipe in place of Default.save",
+         [](const fs::path& data) {
+             fs::remove(data / "saves/Default.save");
+             Pipe(data / "saves/Default.save");
+         },
+         true, false},
         {"a limit on the size of files", [](const fs::path&) {}, true, true, true},
     };
     return kinds;
@@ -431,10 +437,11 @@ void SoakDamage(Soak& soak) {
             result["told"].get<bool>() ? "told the player" : "told the player nothing", result["errors"].size());
         isAllSound = result["kept"].get<bool>() && result["told"] == beside.IsTold && result["errors"].empty();
     }
-    soak.Check(isAllSound,
-               "with a malformed journal, a folder, a pipe or a link beside the saves, an empty save or a "
-               "limit on the size of files, the game neither stopped nor hung, kept the levels won, and told the "
-               "player of what it put aside or could not save");
+    soak.Check(
+        isAllSound,
+        "with a malformed journal, a folder, a pipe or a link beside the saves, an empty save, a pipe as one or a "
+        "limit on the size of files, the game neither stopped nor hung, kept the levels won, and told the "
+        "player of what it put aside or could not save");
 
     trials.clear();
     const SeedRange mutationSeeds = soak.Seeds({1, 200});
