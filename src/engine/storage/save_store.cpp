@@ -46,6 +46,9 @@ SaveFile& SaveStore::File(std::string_view name) {
 }
 
 bool SaveStore::DeleteAllFiles() {
+    // A write still on its way across files would make the first file again once it is gone, so every write lands
+    // before anything is deleted.
+    Flush();
     bool isAllGone = Clear();
     for (auto& [name, file] : _namedFiles) isAllGone &= file.Clear();
 
