@@ -13,13 +13,6 @@
 
 namespace knockabout {
 
-namespace {
-
-/// Far beyond the largest file of the assets: a longer one is not read into memory.
-constexpr std::uintmax_t MaxFileBytes = 64 << 20;
-
-}  // namespace
-
 /// What the threads that parse ahead share with the one that asks.
 struct ContentFiles::Ahead {
     struct Outcome {
@@ -99,7 +92,7 @@ std::string ContentFiles::Read(const std::string& file) const {
     if (listed->second) return *listed->second;
 
     try {
-        return RegularFile(_folder / file, RegularFile::Access::Read).ReadAll(MaxFileBytes);
+        return RegularFile(_folder / file, RegularFile::Access::Read).ReadAll(RegularFile::LargestGameFile);
     } catch (const FileError& failure) {
         throw ContentError(fmt::format("{}: cannot be read: {}", file, failure.Reason));
     }

@@ -33,6 +33,10 @@ public:
         Replace,
     };
 
+    /// Far beyond any of the game's own files, saved or shipped: a longer one is none of the game's, and is not read
+    /// into memory.
+    static constexpr std::uintmax_t LargestGameFile = 64 << 20;
+
     RegularFile(const std::filesystem::path& path, Access access);
     RegularFile(const RegularFile&) = delete;
     ~RegularFile();

@@ -48,13 +48,10 @@ std::string ToUri(const fs::path& path) {
     return uri;
 }
 
-/// Far beyond anything that the game saves: a longer file is none of ours, and is not read into memory.
-constexpr std::uintmax_t MaxFileBytes = 64 << 20;
-
 /// Empty when there is no such file. Anything else that can't be read is damage.
 std::string ReadFile(const fs::path& path) {
     try {
-        return RegularFile(path, RegularFile::Access::Read).ReadAll(MaxFileBytes);
+        return RegularFile(path, RegularFile::Access::Read).ReadAll(RegularFile::LargestGameFile);
     } catch (const FileError& failure) {
         if (failure.Code == std::errc::no_such_file_or_directory) return {};
         throw SaveError(failure.what(), true);
@@ -108,7 +105,7 @@ std::optional<UnfinishedWrite> UnfinishedIn(const std::string& journal, std::uin
     // Every page of the file as it was is still in it, or kept in the journal.
     const std::uintmax_t length = std::uintmax_t{write.Pages} * write.PageSize;
     if (!isSizeOfTwo(write.Sector, 32) || !isSizeOfTwo(write.PageSize, 512) ||
-        length > std::min(MaxFileBytes, fileLength + journal.size())) {
+        length > std::min(RegularFile::LargestGameFile, fileLength + journal.size())) {
         throw SaveError(fmt::format("its journal is malformed: {} pages of {} bytes, in sectors of {}", write.Pages,
                                     write.PageSize, write.Sector),
                         true);
@@ -312,7 +309,7 @@ void SaveDatabase::CheckCompanions(const fs::path& path) {
         if (fs::exists(status) && !fs::is_regular_file(status)) {
             throw SaveError(fmt::format("{} is not a regular file", file.filename().string()), true);
         }
-        if (fs::is_regular_file(status) && fs::file_size(file, ignored) > MaxFileBytes) {
+        if (fs::is_regular_file(status) && fs::file_size(file, ignored) > RegularFile::LargestGameFile) {
             throw SaveError(fmt::format("{} is longer than any of the game's files", file.filename().string()), true);
         }
     };

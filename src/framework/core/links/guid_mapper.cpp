@@ -35,9 +35,8 @@ void Parse() {
     const std::size_t scheme = path.find(FileScheme);
     std::istringstream file;
     try {
-        constexpr std::uintmax_t MaxTableBytes = 64 << 20;
         const std::string local = scheme == std::string::npos ? path : path.substr(scheme + FileScheme.size());
-        file.str(RegularFile(local, RegularFile::Access::Read).ReadAll(MaxTableBytes));
+        file.str(RegularFile(local, RegularFile::Access::Read).ReadAll(RegularFile::LargestGameFile));
     } catch (const FileError&) {
         return Log::Error("GuidMapper.Error can't find file : {}", path);
     }
