@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <filesystem>
+#include <new>
 #include <optional>
 #include <random>
 #include <string>
@@ -12,16 +14,20 @@
 #include "engine/host/desktop_host.h"
 #include "engine/host/folder_lock.h"
 #include "engine/render/display.h"
+#include "engine/storage/save_database.h"
+#include "engine/storage/save_store.h"
 
 namespace knockabout {
 namespace {
 
 /// Plays until the player leaves. Returns what ended the game instead, which is logged.
 std::optional<std::string> Play(const Options& options) {
-    const FolderLock lock(options.DataFolder);
+    TakeSignals();
+    // Where the saves are, as another data folder may lead to the same saves.
+    const std::filesystem::path saves = SaveStore::Folder(options.DataFolder);
+    const FolderLock lock(saves);
     if (lock.IsTaken()) {
-        const std::string taken =
-            fmt::format("Knockabout is already running on the saves in {}", options.DataFolder.string());
+        const std::string taken = fmt::format("Knockabout is already running on the saves in {}", saves.string());
         Log::Error("{}", taken);
         return taken;
     }
@@ -61,6 +67,12 @@ int main(int argc, char** argv) {
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
         ending = error.what();
+    } catch (const SaveError& error) {
+        Log::Error("{}", error.what());
+        ending = error.what();
+    } catch (const std::bad_alloc&) {
+        Log::Error("Knockabout ran out of memory.");
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;

@@ -102,10 +102,17 @@ TEST(CommandLine, ASecondGameOnTheSameSavesIsRefusedWhileTheFirstRuns) {
     };
     ChildProcess first(start({"env"}));
     ASSERT_TRUE(waitForSaves());
-    const ProcessResult second = ChildProcess(start({"timeout", "-s", "KILL", "60", "env"})).Wait();
-    EXPECT_EQ(second.Status, 1);
-    EXPECT_EQ(second.Errors,
-              fmt::format("error: Knockabout is already running on the saves in {}\n", data.Path().string()));
+    // Also from another data folder whose saves lead to the same.
+    const TemporaryFolder other;
+    std::filesystem::create_directory_symlink(saves, other.Path() / "saves");
+    for (const std::filesystem::path& folder : {data.Path(), other.Path()}) {
+        std::vector<std::string> second = start({"timeout", "-s", "KILL", "60", "env"});
+        second.back() = folder;
+        const ProcessResult refused = ChildProcess(second).Wait();
+        EXPECT_EQ(refused.Status, 1) << folder;
+        EXPECT_EQ(refused.Errors, fmt::format("error: Knockabout is already running on the saves in {}\n",
+                                              (folder / "saves").string()));
+    }
 
     first.Signal(SIGKILL);
     first.Wait();

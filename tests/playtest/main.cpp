@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <regex>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 
 #include "engine/device/system_language.h"
 #include "engine/fields/content_node.h"
+#include "engine/storage/save_database.h"
 #include "playtest/playtest.h"
 #include "playtest/script.h"
 
@@ -75,5 +77,11 @@ int main(int argc, char** argv) {
     } catch (const ContentError& error) {
         Log::Error("{}", error.what());
         return BadInputStatus;
+    } catch (const SaveError& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        Log::Error("The game ran out of memory.");
+        return EXIT_FAILURE;
     }
 }

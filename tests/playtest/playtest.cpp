@@ -6,6 +6,7 @@
 #include "app/start_up.h"
 #include "engine/content/asset_library.h"
 #include "engine/device/device.h"
+#include "engine/host/desktop_host.h"
 #include "engine/input/input_state.h"
 #include "engine/render/display.h"
 #include "playtest/script.h"
@@ -29,6 +30,7 @@ Playtest::Playtest(PlaytestOptions options)
       }),
       _dice(~_options.Seed) {
     if (_options.DataFolder.empty()) _options.DataFolder = _temporarySaves.emplace().Path();
+    TakeSignals();
     Boot();
 }
 

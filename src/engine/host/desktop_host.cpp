@@ -28,8 +28,6 @@ public:
     DesktopHost(Application& application, Display& display) : _application(application), _display(display) {}
 
     std::optional<ContentError> Run() {
-        // A closed terminal ends the game as SIGTERM does, unless it was started to outlive the terminal.
-        if (std::signal(SIGHUP, [](int) { kill(getpid(), SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
         SDL_StopTextInput();
         // Content that is refused while the game runs leaves it with nothing that works, so the game ends there. What
         // fails after it, in the rest of that frame and on the way out, follows from it and would only bury it.
@@ -171,6 +169,14 @@ private:
 };
 
 }  // namespace
+
+void TakeSignals() {
+    // A closed terminal ends the game as SIGTERM does, unless it was started to outlive the terminal.
+    if (std::signal(SIGHUP, [](int) { kill(getpid(), SIGTERM); }) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+    // A limit on the size of files would kill the game at the write that passes it. Refused instead, the write is
+    // what it is on a full disk: tried again, and the player told.
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 std::optional<ContentError> RunOnDesktop(Application& application, Display& display) {
     return DesktopHost(application, display).Run();

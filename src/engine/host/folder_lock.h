@@ -4,9 +4,9 @@
 
 namespace knockabout {
 
-/// Keeps a second copy of the game off the data folder while this lives: two copies would each write their own
-/// progress over the other's. The system lets go of it when the process ends, however it ends, so a game that was
-/// killed leaves nothing behind that stops the next.
+/// Keeps a second copy of the game off a folder while this lives, by whatever path it is reached: two copies on the
+/// same saves would each write their own progress over the other's. The system lets go of it when the process ends,
+/// however it ends, so a game that was killed leaves nothing behind that stops the next.
 class FolderLock {
 public:
     /// Makes the folder if need be. Where it cannot be locked at all, as on a disk that is read-only or does not lock,

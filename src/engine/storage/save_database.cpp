@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <optional>
 #include <set>
+#include <system_error>
 #include <vector>
 
 #include <fmt/format.h>
@@ -27,6 +30,8 @@ constexpr std::string_view DamagedExtension = ".damaged";
 /// A database is its main file and SQLite's companions. The main file goes last, so no companion outlives it.
 constexpr std::array Suffixes = {"-wal", "-shm", "-journal", ""};
 constexpr int BusyMilliseconds = 200;
+/// Where a new save is made whole before it takes its name.
+constexpr std::string_view NewSuffix = "-new";
 
 bool Exists(const fs::path& path) {
     std::error_code ignored;
@@ -48,13 +53,15 @@ std::string ToUri(const fs::path& path) {
     return uri;
 }
 
-/// Empty when there is no such file. Anything else that can't be read is damage.
+/// Empty when there is no such file. One that is not a regular file, or longer than any save, is damage; what says
+/// nothing of the file itself, as a permission or the disk, is not.
 std::string ReadFile(const fs::path& path) {
     try {
         return RegularFile(path, RegularFile::Access::Read).ReadAll(RegularFile::LargestGameFile);
     } catch (const FileError& failure) {
         if (failure.Code == std::errc::no_such_file_or_directory) return {};
-        throw SaveError(failure.what(), true);
+        if (failure.Code == std::errc::not_enough_memory) throw std::bad_alloc();
+        throw SaveError(failure.what(), !failure.Code || failure.Code == std::errc::invalid_argument);
     }
 }
 
@@ -124,7 +131,9 @@ std::optional<std::string> WithoutUnfinishedWrite(const fs::path& path) {
         image = ReadFile(path);
         journal = ReadFile(path.string() + std::string(JournalSuffix));
         write = UnfinishedIn(journal, image.size());
-    } catch (const SaveError&) {
+    } catch (const SaveError& failure) {
+        // A journal that can't be read now may still hold a write to undo: reading past it could show half of one.
+        if (!failure.IsDamage) throw;
         return {};
     }
     if (!write) return {};
@@ -165,18 +174,25 @@ std::string CreateTable(const std::string& schema) {
         schema, SignatureAsNumber);
 }
 
+/// Running out of memory ends the game, here as anywhere else: it says nothing of the file.
+void CheckMemory(int result) {
+    if (result == SQLITE_NOMEM) throw std::bad_alloc();
+}
+
 /// A save as it is before its first value.
 const std::string& EmptyFile() {
     static const std::string image = [] {
         sqlite3* connection = nullptr;
-        sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_exec(connection, CreateTable("main").c_str(), nullptr, nullptr, nullptr);
+        const int opened = sqlite3_open_v2(":memory:", &connection, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closer(connection, &sqlite3_close);
+        int result = opened == SQLITE_OK ? sqlite3_exec(connection, CreateTable("main").c_str(), {}, {}, {}) : opened;
         sqlite3_int64 size = 0;
-        unsigned char* bytes = sqlite3_serialize(connection, "main", &size, 0);
-        std::string made(reinterpret_cast<const char*>(bytes), bytes ? static_cast<std::size_t>(size) : 0);
-        sqlite3_free(bytes);
-        sqlite3_close(connection);
-        return made;
+        unsigned char* bytes = result == SQLITE_OK ? sqlite3_serialize(connection, "main", &size, 0) : nullptr;
+        if (result == SQLITE_OK && !bytes) result = SQLITE_NOMEM;
+        CheckMemory(result);
+        if (result != SQLITE_OK) throw SaveError(sqlite3_errstr(result), false);
+        const std::unique_ptr<unsigned char, void (*)(void*)> freer(bytes, &sqlite3_free);
+        return std::string(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(size));
     }();
     return image;
 }
@@ -185,7 +201,7 @@ const std::string& EmptyFile() {
 /// first, under another name, a save is never empty, and one that is was cut short.
 void MakeIfMissing(const fs::path& path) {
     if (IsThere(path)) return;
-    const fs::path made = path.string() + "-new";
+    const fs::path made = path.string() + std::string(NewSuffix);
     std::error_code ignored;
     // Whatever a run killed here left, even if it is not a file.
     fs::remove(made, ignored);
@@ -234,16 +250,17 @@ SaveDatabase::SaveDatabase(const fs::path& path, Access access) : _path(path) {
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open_v2(uri.c_str(), &connection,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, SaveVfs());
+    // Short of memory SQLite may not even have made a connection to close.
     _connection.reset(connection);
-    // Closing would fold an old log into its file, damaged or not; carrying a file over does that on purpose.
-    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Check(opened);
+    // Closing would fold an old log into its file, damaged or not; carrying a file over does that on purpose.
+    Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     if (access == Access::ReadOnly) {
         Execute("PRAGMA locking_mode = EXCLUSIVE");
         _schemas.emplace(_path, "main");
         return;
     }
-    sqlite3_busy_timeout(connection, BusyMilliseconds);
+    Check(sqlite3_busy_timeout(connection, BusyMilliseconds));
     Execute("PRAGMA temp_store = MEMORY");
 }
 
@@ -255,7 +272,7 @@ void SaveDatabase::OpenInMemory(const std::string& image) {
     _connection.reset(connection);
     Check(opened);
     auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(image.size()));
-    if (!bytes) Check(SQLITE_NOMEM);
+    if (!bytes) throw std::bad_alloc();
     std::ranges::copy(image, bytes);
     Check(sqlite3_deserialize(connection, "main", bytes, std::ssize(image), std::ssize(image),
                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY));
@@ -293,7 +310,7 @@ void SaveDatabase::Write(const SaveBatch& batch) {
 }
 
 bool SaveDatabase::IsSaveFile(const fs::path& path) {
-    if (path.extension() == DamagedExtension) return false;
+    if (path.extension() == DamagedExtension || path.string().ends_with(NewSuffix)) return false;
     try {
         return RegularFile(path, RegularFile::Access::Read).Read(SignatureOffset, Signature.size()) == Signature;
     } catch (const FileError&) {
@@ -334,8 +351,8 @@ fs::path SaveDatabase::SetAside(const fs::path& path) {
 }
 
 void SaveDatabase::Delete(const fs::path& path) {
-    std::vector<fs::path> files;
-    files.reserve(Suffixes.size());
+    // What a start killed while making the file left, too.
+    std::vector<fs::path> files{path.string() + std::string(NewSuffix)};
     for (const char* suffix : Suffixes) files.emplace_back(path.string() + suffix);
     // A write across files that was cut short leaves a record named after the first file.
     std::error_code ignored;
@@ -396,8 +413,9 @@ const std::string& SaveDatabase::Schema(const fs::path& path, const SaveBatch* k
         MakeIfMissing(path);
         const Statement attach = Prepare(fmt::format("ATTACH ? AS {}", schema));
         const std::string uri = ToUri(path);
-        sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT);
+        Check(sqlite3_bind_text(attach.get(), 1, uri.c_str(), -1, SQLITE_TRANSIENT));
         if (const int result = sqlite3_step(attach.get()); result != SQLITE_DONE) {
+            CheckMemory(result);
             throw SaveError(sqlite3_errmsg(_connection.get()), false);
         }
     }
@@ -425,18 +443,26 @@ void SaveDatabase::WriteOne(const std::string& schema, const std::map<std::strin
     if (!HasTable(schema)) Execute(CreateTable(schema));
     const Statement write = Prepare(fmt::format("INSERT OR REPLACE INTO {}.saved (key, value) VALUES (?, ?)", schema));
     for (const auto& [key, value] : values) {
-        sqlite3_bind_text(write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(write.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        Check(sqlite3_bind_text(write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC));
+        Check(sqlite3_bind_text(write.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
         Step(write);
-        sqlite3_reset(write.get());
+        Check(sqlite3_reset(write.get()));
     }
 }
 
 void SaveDatabase::Check(int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    // Our statements are fixed, so a plain error means that the table is not what we left there.
-    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw SaveError(sqlite3_errstr(result), isDamage);
+    CheckMemory(result);
+    // Our statements are fixed, so a plain error means that the table is not what we left there. Anything else, as a
+    // permission, a lock or the disk, says nothing of what the file holds.
+    const int primary = result & 0xff;
+    const bool isDamage = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR;
+    // "unable to open database file" alone would not tell the player what to mend.
+    const int system = _connection ? sqlite3_system_errno(_connection.get()) : 0;
+    const bool saysWhy = system != 0 && (primary == SQLITE_CANTOPEN || primary == SQLITE_IOERR);
+    throw SaveError(saysWhy ? fmt::format("{}: {}", sqlite3_errstr(result), std::generic_category().message(system))
+                            : std::string(sqlite3_errstr(result)),
+                    isDamage);
 }
 
 void SaveDatabase::Execute(const std::string& sql) {

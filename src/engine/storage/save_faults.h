@@ -15,6 +15,9 @@ void KillAtWrite(std::int64_t n);
 std::int64_t WritesSoFar();
 /// Makes every sync of a save file take at least this long, as on a phone's slower flash. 0 switches it off.
 void SlowDownSyncs(std::chrono::microseconds duration);
+/// Has SQLite refuse every allocation after the next `allocations`, as when memory has run out. SQLite starts afresh
+/// to take it, so no save may be open.
+void StarveMemoryAfter(std::int64_t allocations);
 
 /// Called by the save files' disk layer before each write.
 void CountWrite();

@@ -1,8 +1,9 @@
 #include "engine/storage/save_store.h"
 
-#include <csignal>
 #include <set>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/storage/save_database.h"
@@ -12,10 +13,18 @@ namespace knockabout {
 
 namespace fs = std::filesystem;
 
-SaveStore::SaveStore(const fs::path& dataFolder) : SaveFile(dataFolder / "saves" / "Default.save") {
-    // A limit on the size of files would kill the game at the write that passes it. Refused instead, the write is
-    // what it is on a full disk: tried again, and the player told.
-    std::signal(SIGXFSZ, SIG_IGN);
+SaveStore::SaveStore(const fs::path& dataFolder) : SaveFile(Folder(dataFolder) / "Default.save") {
+    // Started on defaults, the game would show a new player's progress, and nothing it saved could join the old.
+    if (const auto found = Writer().Unreadable().find(Path()); found != Writer().Unreadable().end()) {
+        throw SaveError(fmt::format("Can't read the saves in {} ({}: {}). Nothing was changed: start the game again "
+                                    "once they can be read.",
+                                    Path().parent_path().string(), Path().filename().string(), found->second),
+                        false);
+    }
+}
+
+fs::path SaveStore::Folder(const fs::path& dataFolder) {
+    return dataFolder / "saves";
 }
 
 SaveStore::~SaveStore() {
@@ -36,6 +45,10 @@ bool SaveStore::IsFailing() const {
 
 const std::vector<fs::path>& SaveStore::SetAside() const {
     return Writer().SetAside();
+}
+
+bool SaveStore::HasUnreadable() const {
+    return !Writer().Unreadable().empty();
 }
 
 SaveFile& SaveStore::File(std::string_view name) {

@@ -19,6 +19,8 @@ namespace knockabout {
 /// included: killed at any moment, the game finds each file as it was before that write or as it is after it.
 class SaveStore final : public SaveFile {
 public:
+    /// Throws `SaveError` when the default file is there but can't be read, though nothing shows it damaged, as when
+    /// another user owns it: the game must not start on defaults in its place. Out of memory, `std::bad_alloc`.
     explicit SaveStore(const std::filesystem::path& dataFolder);
     /// Waits for the disk.
     ~SaveStore();
@@ -32,6 +34,11 @@ public:
     bool IsFailing() const;
     /// The damaged files that this run found and put aside, where they now lie.
     const std::vector<std::filesystem::path>& SetAside() const;
+    /// Whether a file that is not damaged could not be read. It is left as it is, and what is saved to it is not kept.
+    bool HasUnreadable() const;
+
+    /// Where the saves of a data folder lie.
+    static std::filesystem::path Folder(const std::filesystem::path& dataFolder);
 
     /// The reference stays good for the life of the store. The file appears on disk with its first value.
     SaveFile& File(std::string_view name);

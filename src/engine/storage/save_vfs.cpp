@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -140,10 +141,17 @@ const sqlite3_io_methods Methods = {
     Unfetch,
 };
 
-/// Every file that SQLite opens, the saves, their journals, their logs and the records that name them: a pipe would
-/// wait at the open or at the first read, and a device would never end. It is the descriptor that is looked at, so
-/// nothing can be swapped in after the look.
+/// The devices that SQLite opens for itself, whatever the game's files are: its randomness for the journals' nonces and
+/// names, and what it puts in the place of a closed standard stream, so that no save is written to one.
+bool IsSqlitesOwnDevice(std::string_view path) {
+    return path == "/dev/urandom" || path == "/dev/null";
+}
+
+/// Every one of the game's files that SQLite opens, the saves, their journals, their logs and the records that name
+/// them: a pipe would wait at the open or at the first read, and a device would never end. It is the descriptor that
+/// is looked at, so nothing can be swapped in after the look.
 int OpenWithoutWaiting(const char* path, int flags, int mode) {
+    if (IsSqlitesOwnDevice(path)) return systemOpen(path, flags, mode);
     const int descriptor = systemOpen(path, flags | O_NONBLOCK | O_NOCTTY, mode);
     if (descriptor < 0) return descriptor;
     struct stat status {};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <pthread.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 
@@ -28,6 +29,13 @@ Writers& LiveWriters() {
         return new Writers;
     }();
     return *writers;
+}
+
+/// The file that lies at the path now, by device and number.
+std::optional<std::pair<std::uintmax_t, std::uintmax_t>> IdentityOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    return std::pair<std::uintmax_t, std::uintmax_t>(status.st_dev, status.st_ino);
 }
 
 /// Older texts go under newer ones.
@@ -109,17 +117,38 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
         }
     } catch (const SaveError& failure) {
         texts.clear();
-        // Whatever stops a read that needs no room and no permission is the file's own fault.
+        // Only what the file holds can make it damage. A permission, a lock or the disk says nothing of it, and a file
+        // that merely can't be opened now is read in full by the next start that can.
         std::optional<std::string> damage;
         if (failure.IsDamage) damage = failure.what();
-        if (!damage) ReportTrouble(path, failure.what());
+        bool isRead = false;
         try {
             SaveDatabase(path, SaveDatabase::Access::ReadOnly).ReadAll(keep);
+            isRead = true;
         } catch (const SaveError& unreadable) {
             texts.clear();
-            if (!damage) damage = unreadable.what();
+            if (!damage && unreadable.IsDamage) damage = unreadable.what();
         }
-        if (damage && !PutAside(path, *damage, texts)) return {};
+        if (damage) {
+            if (!PutAside(path, *damage, texts)) return {};
+        } else if (!isRead) {
+            _unreadable.insert_or_assign(path, failure.what());
+            // The store refuses to start on its own file instead.
+            if (path != _first) {
+                Log::Warning("Can't read the save file {} ({}). It is left as it is, and nothing is saved to it.",
+                             path.string(), failure.what());
+            }
+            return {};
+        } else {
+            // It can be read but not written.
+            ReportTrouble(path, failure.what());
+        }
+    }
+    _unreadable.erase(path);
+    if (const auto identity = IdentityOf(path)) {
+        _written.insert_or_assign(path, *identity);
+    } else {
+        _written.erase(path);
     }
 
     std::unique_lock queue(_queueMutex);
@@ -128,6 +157,7 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
             for (const auto& [key, text] : found->second) texts.insert_or_assign(key, text);
         }
     }
+    _held.insert_or_assign(path, texts);
     Poll(queue);
     return texts;
 }
@@ -156,6 +186,10 @@ void SaveWriter::Stage(const fs::path& path, std::string key, std::string text) 
 void SaveWriter::Commit() {
     std::unique_lock queue(_queueMutex);
     if (!_staged.empty()) {
+        for (const auto& [path, texts] : _staged) {
+            Texts& held = _held[path];
+            for (const auto& [key, text] : texts) held.insert_or_assign(key, text);
+        }
         MergeUnder(_staged, std::move(_pending));
         _pending = std::exchange(_staged, {});
         _wake.notify_one();
@@ -180,7 +214,9 @@ std::optional<std::string> SaveWriter::Delete(const fs::path& path) {
     {
         const std::scoped_lock queue(_queueMutex);
         _pending.erase(path);
+        _held.erase(path);
     }
+    _written.erase(path);
     _database.reset();
     try {
         SaveDatabase::Delete(path);
@@ -235,15 +271,53 @@ void SaveWriter::Run() {
     }
 }
 
-std::optional<std::string> SaveWriter::WriteNow(const SaveBatch& batch) {
+std::optional<std::string> SaveWriter::WriteNow(SaveBatch& batch) {
     try {
+        WriteWholeWhereReplaced(batch);
         Database().Write(batch);
-        return {};
     } catch (const SaveError& failure) {
         // Opened afresh for the next try, as the disk may have changed under it.
         _database.reset();
         return failure.what();
+    } catch (const std::bad_alloc&) {
+        _database.reset();
+        return "out of memory";
     }
+    for (const auto& [path, texts] : batch) {
+        if (const auto identity = IdentityOf(path)) {
+            _written.insert_or_assign(path, *identity);
+        } else {
+            _written.erase(path);
+        }
+    }
+    return {};
+}
+
+void SaveWriter::WriteWholeWhereReplaced(SaveBatch& batch) {
+    // Deleted while the game ran, with its folder perhaps, or put back from elsewhere, a file gets all that the game
+    // holds for it with the next write of any: the next start must find what the player saw. Files that the game
+    // holds nothing of are left to their own next write.
+    std::set<fs::path> paths;
+    for (const auto& [path, texts] : batch) paths.insert(path);
+    {
+        const std::scoped_lock queue(_queueMutex);
+        for (const auto& [path, texts] : _held) {
+            if (!texts.empty()) paths.insert(path);
+        }
+    }
+    std::erase_if(paths, [&](const fs::path& path) {
+        const auto written = _written.find(path);
+        return written != _written.end() && IdentityOf(path) == written->second;
+    });
+    if (paths.empty()) return;
+    {
+        const std::scoped_lock queue(_queueMutex);
+        for (const fs::path& path : paths) {
+            if (const auto held = _held.find(path); held != _held.end()) MergeUnder(batch, {{path, held->second}});
+        }
+    }
+    // SQLite would go on writing to the files that it has open, which are no longer there.
+    _database.reset();
 }
 
 SaveDatabase& SaveWriter::Database() {

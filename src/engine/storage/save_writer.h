@@ -30,9 +30,10 @@ public:
     /// Waits for the disk to take what is pending, or to refuse it once more.
     ~SaveWriter();
 
-    /// The file as it will be once everything pending has landed. None when it can be neither read nor written: it
-    /// is then left alone. A damaged file is put aside with its journal, log and index, and reads as what could still
-    /// be read of it, which the new file is given too.
+    /// The file as it will be once everything pending has landed. A damaged file is put aside with its journal, log
+    /// and index, and reads as what could still be read of it, which the new file is given too. None when the file
+    /// can't be read for another reason, as a permission, or when it is damaged and can't be moved: it is then left
+    /// alone, and must not be written. Running out of memory throws `std::bad_alloc`, and leaves the file alone too.
     std::optional<Texts> Read(const std::filesystem::path& path);
     /// Goes to the disk with the next `Commit`.
     void Stage(const std::filesystem::path& path, std::string key, std::string text);
@@ -48,6 +49,8 @@ public:
     void ReportTrouble(const std::filesystem::path& path, std::string_view reason);
     bool IsFailing() const { return _isFailing; }
     const std::vector<std::filesystem::path>& SetAside() const { return _setAside; }
+    /// The files that could not be read, with why, though nothing shows that they are damaged.
+    const std::map<std::filesystem::path, std::string>& Unreadable() const { return _unreadable; }
 
     // A forked child finds the writers as they were, with no thread.
     static void BeforeFork();
@@ -59,7 +62,9 @@ private:
 
     void Run();
     /// The reason when the disk refused.
-    std::optional<std::string> WriteNow(const SaveBatch& batch);
+    std::optional<std::string> WriteNow(SaveBatch& batch);
+    /// A file that is gone, or another in its place, is given all that the game holds for it, not only what changed.
+    void WriteWholeWhereReplaced(SaveBatch& batch);
     /// Moves a damaged file aside, and stages what could still be read of it for the new one. False when it can't be
     /// moved: it is then left alone.
     bool PutAside(const std::filesystem::path& path, std::string_view damage, const Texts& kept);
@@ -75,15 +80,20 @@ private:
     bool _hasUnusableFile = false;
     bool _isFailing = false;
     std::vector<std::filesystem::path> _setAside;
+    std::map<std::filesystem::path, std::string> _unreadable;
 
     /// Held while the disk is used; taken before `_queueMutex`.
     std::mutex _diskMutex;
     std::unique_ptr<SaveDatabase> _database;
+    /// Which file on the disk holds what the game has written to each path, by device and number: none once it is gone.
+    std::map<std::filesystem::path, std::pair<std::uintmax_t, std::uintmax_t>> _written;
 
     std::mutex _queueMutex;
     std::condition_variable _wake;
     std::condition_variable _done;
     SaveBatch _pending;
+    /// Every text of every file that the game has read or committed, as the disk will hold it once all has landed.
+    SaveBatch _held;
     bool _isWriting = false;
     bool _isStopping = false;
     int _flushes = 0;

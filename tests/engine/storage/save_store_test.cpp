@@ -12,6 +12,7 @@
 
 #include "app/build_info.h"
 #include "engine/device/date_time.h"
+#include "engine/host/desktop_host.h"
 #include "engine/storage/preference_store.h"
 #include "engine/storage/save_faults.h"
 #include "engine/storage/save_writer.h"
@@ -183,6 +184,153 @@ TEST_F(Saves, ADamagedFileIsSetAsideAndTheGameStartsAfresh) {
         EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("is damaged")));
         EXPECT_TRUE(ReadWholeFile(defaultFile.string() + suffix) == damaged);
     }
+}
+
+/// Whether anything in the folder was put aside.
+bool HasSetAnythingAside(const fs::path& folder) {
+    return std::ranges::any_of(fs::recursive_directory_iterator(folder),
+                               [](const fs::directory_entry& entry) { return entry.path().extension() == ".damaged"; });
+}
+
+// A game once run by another user leaves saves that this one may not open. Nothing shows them damaged, so the game
+// neither starts afresh on them nor puts them aside, and the next start that can read them finds everything.
+TEST_F(Saves, ASaveThatMayNotBeOpenedIsLeftAsItIs) {
+    {
+        SaveStore store(folder.Path());
+        store.Save("coins", 350);
+        store.File("Idle").Save("level", 2);
+    }
+    for (const char* file : {"Default.save", "Idle"}) {
+        {
+            // Everything else is open to anyone, so that only the file stands in the way.
+            fs::permissions(folder.Path(), fs::perms::all);
+            fs::permissions(folder.Path() / "saves", fs::perms::all);
+            for (const auto& entry : fs::directory_iterator(folder.Path() / "saves")) {
+                fs::permissions(entry, entry.path().filename() == file ? fs::perms::none : fs::perms::all);
+            }
+            constexpr uid_t nobody = 65534;
+            const uid_t user = geteuid();
+            ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0);
+            if (file == "Default.save"s) {
+                try {
+                    SaveStore store(folder.Path());
+                    ADD_FAILURE() << "started on defaults";
+                } catch (const SaveError& refusal) {
+                    EXPECT_THAT(refusal.what(),
+                                HasSubstr("Default.save: unable to open database file: Permission denied"));
+                }
+            } else {
+                SaveStore store(folder.Path());
+                EXPECT_EQ(store.Load("coins", 0), 350);
+                EXPECT_EQ(store.File(file).Load("level", 0), 0);
+                EXPECT_TRUE(store.HasUnreadable());
+                store.File(file).Save("level", 3);
+                store.Save("coins", 400);
+            }
+            ASSERT_EQ(seteuid(user), 0);
+            fs::permissions(folder.Path() / "saves" / file, fs::perms::owner_read | fs::perms::owner_write);
+        }
+        if (file == "Default.save"s) {
+            EXPECT_THAT(log.TakeMessages(), IsEmpty());
+        } else {
+            EXPECT_THAT(log.TakeMessages(), ElementsAre(HasSubstr("Can't read")));
+        }
+        EXPECT_FALSE(HasSetAnythingAside(folder.Path())) << file;
+        SaveStore restarted(folder.Path());
+        EXPECT_EQ(restarted.File("Idle").Load("level", 0), 2) << file;
+        EXPECT_FALSE(restarted.HasUnreadable());
+    }
+    EXPECT_EQ(SaveStore(folder.Path()).Load("coins", 0), 400);
+}
+
+// Short of memory the game ends, wherever it runs out, and puts nothing aside: that says nothing of the files.
+TEST_F(Saves, RunningOutOfMemoryLosesNothing) {
+    {
+        SaveStore store(folder.Path());
+        store.Save("coins", 350);
+        store.File("Idle").Save("level", 2);
+    }
+    int plentiful = 0;
+    for (int allocations = 0; plentiful < 3; ++allocations) {
+        ASSERT_LT(allocations, 5000) << "SQLite is never short";
+        const pid_t child = ForkWhenOthersSleep();
+        if (child == 0) {
+            SaveFaults::StarveMemoryAfter(allocations);
+            try {
+                SaveStore store(folder.Path());
+                if (store.Load("coins", 0) < 350 || store.File("Idle").Load("level", 0) != 2) _exit(2);
+                store.Save("coins", store.Load("coins", 0) + 1);
+                store.Flush();
+                _exit(store.IsFailing() ? 3 : 0);
+            } catch (const std::bad_alloc&) {
+                _exit(3);
+            } catch (...) {
+                _exit(4);
+            }
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        // The sanitizers end a crashed child with status 1.
+        const int ending = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        ASSERT_TRUE(ending == 0 || ending == 3)
+            << "after " << allocations << " allocations: " << (ending == 2 ? "started afresh" : "crashed");
+        plentiful = ending == 0 ? plentiful + 1 : 0;
+        ASSERT_FALSE(HasSetAnythingAside(folder.Path())) << allocations;
+    }
+    EXPECT_GT(SaveStore(folder.Path()).Load("coins", 0), 350);
+}
+
+// Deleted while the game runs, with its folder or not, or swapped for an older copy, a save gets all that the game
+// holds for it with the next write, so the next start shows what the player saw.
+TEST_F(Saves, ASaveDeletedWhileTheGameRunsIsWrittenWhole) {
+    const fs::path older = folder.Path() / "older.save";
+    const std::pair<const char*, std::function<void()>> troubles[] = {
+        {"the file deleted", [&] { fs::remove(defaultFile); }},
+        {"the data folder deleted", [&] { fs::remove_all(folder.Path()); }},
+        {"an older copy put back", [&] { fs::rename(older, defaultFile); }},
+    };
+    for (const auto& [what, trouble] : troubles) {
+        fs::remove_all(folder.Path() / "saves");
+        {
+            SaveStore store(folder.Path());
+            store.Save("wins", 1);
+            store.Flush();
+            fs::copy_file(defaultFile, older, fs::copy_options::overwrite_existing);
+            store.Save("wins", 2);
+            store.File("Idle").Save("level", 5);
+            store.Flush();
+            trouble();
+            store.Save("seconds", 30);
+        }
+        SaveStore restarted(folder.Path());
+        EXPECT_EQ(restarted.Load("wins", 0), 2) << what;
+        EXPECT_EQ(restarted.File("Idle").Load("level", 0), 5) << what;
+        EXPECT_EQ(restarted.Load("seconds", 0), 30) << what;
+    }
+    EXPECT_THAT(log.TakeMessages(), IsEmpty());
+}
+
+// Started with a closed standard input, the game's first file would get its number, which SQLite fills with /dev/null
+// before it opens the file again.
+TEST_F(Saves, AGameStartedWithoutStandardInputSaves) {
+    SaveStore(folder.Path()).Save("coins", 350);
+    const pid_t child = ForkWhenOthersSleep();
+    if (child == 0) {
+        close(STDIN_FILENO);
+        try {
+            SaveStore store(folder.Path());
+            store.Save("wins", 1);
+            store.Flush();
+            _exit(store.Load("coins", 0) == 350 && !store.IsFailing() ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(SaveStore(folder.Path()).Load("wins", 0), 1);
+    EXPECT_FALSE(HasSetAnythingAside(folder.Path()));
 }
 
 TEST_F(Saves, AFullDiskLosesNothingThatWasSaved) {
@@ -399,6 +547,7 @@ TEST_F(Saves, AFileSizeLimitIsAFullDisk) {
     if (child == 0) {
         // As the game starts, unless something before it chose otherwise.
         std::signal(SIGXFSZ, SIG_DFL);
+        TakeSignals();
         const rlimit limit{4096, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
         SaveStore store(folder.Path());
@@ -448,6 +597,8 @@ TEST_F(Saves, DeletingEverythingSparesWhatIsNotOurs) {
     SaveStore(folder.Path()).File("Unopened.es3").Save("day", 4);
     fs::copy(folder.Path() / "saves/Unopened.es3", folder.Path() / "saves/Old.damaged");
     std::ofstream(folder.Path() / "saves/Notes.es3") << "not a save";
+    // A start killed while it made a file leaves this.
+    std::ofstream(folder.Path() / "saves/Unopened.es3-new") << "SQLite";
     SaveStore store(folder.Path());
     store.Save("coins", 1);
     store.File("Open.es3").Save("level", 2);

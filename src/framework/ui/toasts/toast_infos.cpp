@@ -24,6 +24,7 @@ void ToastsContainer::Describe(Fields<ToastsContainer>& fields) {
     fields.Add("noCurrencyToast", &ToastsContainer::NoCurrencyToast);
     fields.Add("cantSaveToast", &ToastsContainer::CantSaveToast);
     fields.Add("saveReplacedToast", &ToastsContainer::SaveReplacedToast);
+    fields.Add("cantReadToast", &ToastsContainer::CantReadToast);
     fields.Add("cantDeleteToast", &ToastsContainer::CantDeleteToast);
 }
 

@@ -41,6 +41,7 @@ public:
     Ref<ToastInfoBase> NoCurrencyToast;
     Ref<ToastInfoBase> CantSaveToast;
     Ref<ToastInfoBase> SaveReplacedToast;
+    Ref<ToastInfoBase> CantReadToast;
     Ref<ToastInfoBase> CantDeleteToast;
 };
 

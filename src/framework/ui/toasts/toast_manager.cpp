@@ -44,6 +44,10 @@ void ToastManager::OnLateFrame() {
         _hasToldReplaced = true;
         ShowToast(_container->SaveReplacedToast);
     }
+    if (!_hasToldUnreadable && saves.HasUnreadable()) {
+        _hasToldUnreadable = true;
+        ShowToast(_container->CantReadToast);
+    }
 }
 
 }  // namespace knockabout

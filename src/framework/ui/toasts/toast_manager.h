@@ -48,6 +48,7 @@ private:
     std::vector<Ref<ToastManagerImplementationBase>> _implementations;
     bool _hasToldCantSave = false;
     bool _hasToldReplaced = false;
+    bool _hasToldUnreadable = false;
 };
 
 }  // namespace knockabout
