@@ -83,5 +83,8 @@ int main(int argc, char** argv) {
     } catch (const std::bad_alloc&) {
         Log::Error("The game ran out of memory.");
         return EXIT_FAILURE;
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
     }
 }

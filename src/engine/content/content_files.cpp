@@ -4,7 +4,9 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include <fmt/format.h>
@@ -136,23 +138,35 @@ void ContentFiles::ParseAhead(std::vector<std::string> files, int threads) {
     _ahead = std::make_unique<Ahead>();
     _ahead->Files = std::move(files);
     for (int i = 0; i < threads; ++i) {
-        _ahead->Threads.emplace_back([this, &ahead = *_ahead] {
-            std::unique_lock lock(ahead.Mutex);
-            while (ahead.Next < ahead.Files.size()) {
-                const std::string& file = ahead.Files[ahead.Next++];
-                if (ahead.Taken.contains(file) || !ahead.Outcomes.try_emplace(file).second) continue;
-                lock.unlock();
-                Ahead::Outcome outcome{.IsReady = true};
-                try {
-                    outcome.Root = ParseFile(file);
-                } catch (...) {
-                    outcome.Error = std::current_exception();
+        // Short of threads, the game's own parses the rest.
+        try {
+            _ahead->Threads.emplace_back([this, &ahead = *_ahead] {
+                std::unique_lock lock(ahead.Mutex);
+                while (ahead.Next < ahead.Files.size()) {
+                    const std::string& file = ahead.Files[ahead.Next++];
+                    bool isOurs = false;
+                    try {
+                        isOurs = !ahead.Taken.contains(file) && ahead.Outcomes.try_emplace(file).second;
+                    } catch (const std::bad_alloc&) {
+                        // Short of memory: the game's thread parses what no one has begun.
+                        return;
+                    }
+                    if (!isOurs) continue;
+                    lock.unlock();
+                    Ahead::Outcome outcome{.IsReady = true};
+                    try {
+                        outcome.Root = ParseFile(file);
+                    } catch (...) {
+                        outcome.Error = std::current_exception();
+                    }
+                    lock.lock();
+                    ahead.Outcomes[file] = std::move(outcome);
+                    ahead.Ready.notify_all();
                 }
-                lock.lock();
-                ahead.Outcomes[file] = std::move(outcome);
-                ahead.Ready.notify_all();
-            }
-        });
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
     }
 }
 

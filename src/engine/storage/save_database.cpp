@@ -224,6 +224,8 @@ void MakeIfMissing(const fs::path& path) {
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    // No text is also what SQLite gives when it has no memory for it, which must not read as a check that failed.
+    if (!text) CheckMemory(sqlite3_errcode(sqlite3_db_handle(statement)));
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
 }
 

@@ -38,12 +38,12 @@ std::optional<std::pair<std::uintmax_t, std::uintmax_t>> IdentityOf(const fs::pa
     return std::pair<std::uintmax_t, std::uintmax_t>(status.st_dev, status.st_ino);
 }
 
-/// Older texts go under newer ones.
-void MergeUnder(SaveBatch& newer, SaveBatch&& older) {
+/// Older texts go under newer ones. Only nodes move, so that a write that failed for want of memory is kept.
+void MergeUnder(SaveBatch& newer, SaveBatch&& older) noexcept {
     for (auto& [path, texts] : older) {
-        SaveWriter::Texts& kept = newer[path];
-        for (auto& [key, text] : texts) kept.try_emplace(key, std::move(text));
+        if (const auto found = newer.find(path); found != newer.end()) found->second.merge(texts);
     }
+    newer.merge(older);
 }
 
 }  // namespace
@@ -228,6 +228,9 @@ std::optional<std::string> SaveWriter::Delete(const fs::path& path) {
 
 void SaveWriter::ReportTrouble(const fs::path& path, std::string_view reason) {
     if (std::exchange(_hasReported, true)) return;
+    // Where even the reason could not be kept.
+    if (path.empty())
+        return Log::Warning("Can't save (out of memory). The game goes on, but new progress may not be kept.");
     Log::Warning("Can't save to {} ({}). The game goes on, but new progress may not be kept.", path.string(), reason);
 }
 
@@ -260,10 +263,16 @@ void SaveWriter::Run() {
         queue.lock();
         _isWriting = false;
         if (refusal) {
-            _failure.emplace(batch.begin()->first, std::move(*refusal));
+            // Nodes keep their places as they move.
+            const fs::path& refused = batch.begin()->first;
             MergeUnder(_pending, std::move(batch));
             _lastFailedAttempt = attempt;
             _retryAt = Clock::now() + RetryDelay;
+            try {
+                _failure.emplace(refused, std::move(*refusal));
+            } catch (const std::bad_alloc&) {
+                _failure.emplace();
+            }
         } else {
             _failure.reset();
         }
@@ -272,25 +281,31 @@ void SaveWriter::Run() {
 }
 
 std::optional<std::string> SaveWriter::WriteNow(SaveBatch& batch) {
+    // Short enough to need no memory of its own.
+    constexpr const char* NoMemory = "out of memory";
     try {
         WriteWholeWhereReplaced(batch);
         Database().Write(batch);
+        for (const auto& [path, texts] : batch) {
+            if (const auto identity = IdentityOf(path)) {
+                _written.insert_or_assign(path, *identity);
+            } else {
+                _written.erase(path);
+            }
+        }
+        return {};
     } catch (const SaveError& failure) {
         // Opened afresh for the next try, as the disk may have changed under it.
         _database.reset();
-        return failure.what();
+        try {
+            return failure.what();
+        } catch (const std::bad_alloc&) {
+            return NoMemory;
+        }
     } catch (const std::bad_alloc&) {
         _database.reset();
-        return "out of memory";
+        return NoMemory;
     }
-    for (const auto& [path, texts] : batch) {
-        if (const auto identity = IdentityOf(path)) {
-            _written.insert_or_assign(path, *identity);
-        } else {
-            _written.erase(path);
-        }
-    }
-    return {};
 }
 
 void SaveWriter::WriteWholeWhereReplaced(SaveBatch& batch) {

@@ -1,6 +1,8 @@
 #include "engine/physics/bullet/simulation.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "engine/core/log.h"
 #include "engine/physics/bullet/conversions.h"
@@ -17,7 +19,15 @@ constexpr float WorldRadius = 2000;
 /// Bullet keeps contact points for a while before and after they really touch.
 constexpr float TouchDistance = 0.005f;
 
+/// Bullet writes to whatever it is given without a look, so memory that runs out ends the game as it does elsewhere.
+void* AllocateOrThrow(std::size_t bytes) {
+    if (void* memory = std::malloc(bytes)) return memory;
+    throw std::bad_alloc();
+}
+
 btDefaultCollisionConstructionInfo SmallPools() {
+    // Before the first of Bullet's pools is made.
+    btAlignedAllocSetCustom(&AllocateOrThrow, &std::free);
     btDefaultCollisionConstructionInfo info;
     info.m_defaultMaxPersistentManifoldPoolSize = 512;
     info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;

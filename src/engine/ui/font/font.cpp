@@ -129,11 +129,18 @@ void Font::DrawAhead(std::string_view text) {
     }
     _ahead->OwnFaces = OpenFaces(_files);
     _ahead->Thread = std::jthread([&ahead = *_ahead](const std::stop_token& stop) {
-        for (size_t i = 0; i < ahead.Characters.size() && !stop.stop_requested(); ++i) {
-            GlyphPicture picture = Draw(*ahead.OwnFaces, ahead.Characters[i]);
+        try {
+            for (size_t i = 0; i < ahead.Characters.size() && !stop.stop_requested(); ++i) {
+                GlyphPicture picture = Draw(*ahead.OwnFaces, ahead.Characters[i]);
+                const std::lock_guard lock(ahead.Mutex);
+                ahead.Pictures.emplace(ahead.Characters[i], std::move(picture));
+                ahead.Next = i + 1;
+                ahead.Drawn.notify_all();
+            }
+        } catch (const std::exception&) {
+            // Short of memory, say. The game's thread draws the rest, and finds out for itself.
             const std::lock_guard lock(ahead.Mutex);
-            ahead.Pictures.emplace(ahead.Characters[i], std::move(picture));
-            ahead.Next = i + 1;
+            ahead.Next = ahead.Characters.size();
             ahead.Drawn.notify_all();
         }
     });
