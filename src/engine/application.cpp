@@ -157,8 +157,8 @@ void Application::Draw(Display& display) {
     SetScreenSize(display.Size());
     Ui().UpdateLayout();
     if (!_drawingWarmUp || _drawingWarmUp->IsFinished()) return Rendering().Draw();
-    // The first frame draws the shadows while the rest is compiled on the side, and readies the display while it waits.
-    // Later ones leave the warm-up to end on its own.
+    // The first frame draws the shadows while the rest is compiled on the side, and readies the display while it waits;
+    // one with no camera finishes the warm-up all the same. Later ones leave it to end on its own.
     Rendering().Draw([&] { _drawingWarmUp->Finish([&] { display.ShowBlank(); }); });
 }
 

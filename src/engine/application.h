@@ -102,6 +102,8 @@ public:
     /// Has the graphics driver compile some of what every picture draws on other threads, while the game starts. Asked
     /// once the window is open, so that the two do not hold each other up.
     void WarmUpDrawing();
+    /// The one that `WarmUpDrawing` started, if any.
+    DrawingWarmUp* GetDrawingWarmUp() const { return _drawingWarmUp.get(); }
 
     /// In the background no frame runs, and the first one afterwards takes the whole time away.
     bool IsPaused() const { return _isPaused; }

@@ -71,7 +71,7 @@ DrawingWarmUp::~DrawingWarmUp() {
 void DrawingWarmUp::Finish(const std::function<void()>& whileWaiting) {
     // Found in the shader cache, a kind takes a few milliseconds; compiled, a tenth of a second or more.
     constexpr std::chrono::milliseconds LongWait(20);
-    const auto isDone = [&] { return _running == 0; };
+    const auto isDone = [&] { return _busy == 0; };
     std::unique_lock lock(_mutex);
     _isFinished = true;
     if (!_ended.wait_for(lock, LongWait, isDone) && whileWaiting) {
@@ -82,13 +82,33 @@ void DrawingWarmUp::Finish(const std::function<void()>& whileWaiting) {
     _ended.wait(lock, isDone);
 }
 
+void DrawingWarmUp::WaitUntilEnded() {
+    std::unique_lock lock(_mutex);
+    _ended.wait(lock, [&] { return _hasEnded; });
+}
+
+int DrawingWarmUp::CompiledCount() {
+    const std::scoped_lock lock(_mutex);
+    return _compiled;
+}
+
 void DrawingWarmUp::Run(const RenderQuality& quality) {
+    RunJobs(quality);
+    {
+        const std::scoped_lock lock(_mutex);
+        _hasEnded = true;
+    }
+    _ended.notify_all();
+}
+
+void DrawingWarmUp::RunJobs(const RenderQuality& quality) {
 #ifdef __SANITIZE_ADDRESS__
     // The graphics driver never frees some of what it allocates as it starts.
     const __lsan::ScopedDisabler driverStartUp;
 #endif
-    if (!IsWanted()) return;
+    if (!Enter()) return;
     const gl::SideDevice device;
+    Leave(false);
     if (!device) return;
     std::array<std::thread, Jobs.size()> threads;
     for (size_t i = 0; i < Jobs.size(); ++i) {
@@ -97,15 +117,23 @@ void DrawingWarmUp::Run(const RenderQuality& quality) {
             const __lsan::ScopedDisabler driverStartUp;
 #endif
             // A context takes the driver some milliseconds and memory of its own.
-            if (!IsWanted()) return;
+            if (!Enter()) return;
             const gl::SideContext context(device);
-            if (!context || !Begin()) return;
-            job(quality, _material);
-            glFinish();
-            End();
+            const bool isDrawn = context && IsWanted();
+            if (isDrawn) {
+                job(quality, _material);
+                glFinish();
+            }
+            Leave(isDrawn);
         });
     }
     for (std::thread& thread : threads) thread.join();
+}
+
+bool DrawingWarmUp::Enter() {
+    const std::scoped_lock lock(_mutex);
+    _busy += _isFinished ? 0 : 1;
+    return !_isFinished;
 }
 
 bool DrawingWarmUp::IsWanted() {
@@ -113,16 +141,11 @@ bool DrawingWarmUp::IsWanted() {
     return !_isFinished;
 }
 
-bool DrawingWarmUp::Begin() {
-    const std::scoped_lock lock(_mutex);
-    _running += _isFinished ? 0 : 1;
-    return !_isFinished;
-}
-
-void DrawingWarmUp::End() {
+void DrawingWarmUp::Leave(bool hasCompiled) {
     {
         const std::scoped_lock lock(_mutex);
-        --_running;
+        --_busy;
+        _compiled += hasCompiled ? 1 : 0;
     }
     _ended.notify_all();
 }

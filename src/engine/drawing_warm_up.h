@@ -25,24 +25,33 @@ public:
 
     /// Waits for the kinds being compiled, doing `whileWaiting` meanwhile if that takes long, and calls off the rest,
     /// which the first frame then compiles itself. Called before it draws any of them, as compiling a kind twice at
-    /// once would only make both wait longer.
+    /// once would only make both wait longer. Once it returns, no device or context is made on the side any more.
     void Finish(const std::function<void()>& whileWaiting = {});
     /// Whether `Finish` has been called, asked on the thread that calls it. From then on the warm-up needs nobody: its
     /// threads, and the driver's device that they opened, end on their own.
     bool IsFinished() const { return _isFinished; }
+    /// Waits until the warm-up has ended on its own, every kind compiled or given up, and calls nothing off.
+    void WaitUntilEnded();
+    /// How many kinds have been compiled on the side.
+    int CompiledCount();
 
 private:
     void Run(const RenderQuality& quality);
-    /// Whether `Finish` is still to come, so that a thread may go on to open the device or make its context.
+    void RunJobs(const RenderQuality& quality);
+    /// Counts the thread in before it opens the device or makes its context, unless `Finish` has come. `Finish` waits
+    /// for every thread counted in, so that asking and making are one step with it.
+    bool Enter();
+    /// Whether a thread that is counted in and has its context may go on to draw.
     bool IsWanted();
-    /// Whether a thread that has its context may go on to draw.
-    bool Begin();
-    void End();
+    void Leave(bool hasCompiled);
 
     std::mutex _mutex;
     std::condition_variable _ended;
-    int _running = 0;
+    /// Threads counted in by `Enter`.
+    int _busy = 0;
+    int _compiled = 0;
     bool _isFinished = false;
+    bool _hasEnded = false;
     /// What the lit surfaces draw with, made here as an object must be.
     const Material _material;
     std::thread _thread;

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "framework/ui/screens/screens_manager.h"
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/level_catalogue.h"
+#include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/playtest.h"
 #include "support/child_process.h"
@@ -41,6 +43,25 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameRunWhetherOrNotItIsWatched) {
     EXPECT_THAT(Drive(script("state\nshot " + (shots.Path() / "shot.png").string())).Output,
                 testing::EndsWith(first.Output));
     EXPECT_NE(Drive(script(""), "2").Output, first.Output);
+}
+
+TEST(Driver, AMonkeyEndsOnceTheScreenItSentAwayHasGoneUnlessThatIsStuck) {
+    PlaytestOptions options;
+    options.Scene = "samples";
+    Playtest game(options);
+    game.Run("tap Rewards\nwait 2\ntap Close");
+    ASSERT_TRUE(Targets().empty()) << "the screen is on its way out";
+    Monkey(game, 0);
+    EXPECT_THAT(game.State(), HasSubstr(R"("screen":"MonetizationUiScreen")"));
+    EXPECT_FALSE(Targets().empty());
+
+    // One that never goes is left as it is, for the caller to find.
+    ScreenBase& stuck = *ScreensManager::Instance().GetCurrentScreen();
+    stuck.SetManualControlHideCallback(true);
+    ScreensManager::Instance().HideCurrentScreen([] {}, {.ShouldHideWithAnimation = false});
+    Monkey(game, 0);
+    EXPECT_TRUE(stuck.IsHiding());
+    EXPECT_TRUE(Targets().empty());
 }
 
 TEST(WholeGame, TheCatalogueIsPlayedThroughAndComesRoundAgain) {

@@ -160,6 +160,10 @@ bool IsInputBlocked() {
     return ScreensManager::HasInstance() && ScreensManager::Instance().IsUiBlocked();
 }
 
+bool IsScreenChanging() {
+    return std::ranges::any_of(App().GetScene().FindComponents<ScreenBase>(), &ScreenBase::IsHiding);
+}
+
 std::string LevelName() {
     return CurrentLevel() ? ComponentUtils::OriginalName(CurrentLevel()->Owner()) : "";
 }

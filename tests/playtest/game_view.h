@@ -35,6 +35,8 @@ std::string ScreenName();
 /// The input blocker is not among them.
 std::vector<std::string> PopupNames();
 bool IsInputBlocked();
+/// Whether a screen or a popup is on its way out, which leaves nothing to touch until the next one is in.
+bool IsScreenChanging();
 /// The current level's template, or empty.
 std::string LevelName();
 /// From the opening of the curtain to the first kill.

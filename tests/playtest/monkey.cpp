@@ -1,9 +1,11 @@
 #include "playtest/monkey.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/input/input_state.h"
 #include "engine/time/game_time.h"
+#include "playtest/game_view.h"
 #include "playtest/playtest.h"
 
 namespace knockabout {
@@ -63,6 +65,11 @@ void Monkey(Playtest& game, float seconds) {
         game.Wait(rest * rest * 0.8f);
     }
     game.Up();
+    // The last touch may have sent a screen on its way out. One that takes longer than this to go is stuck, and is left
+    // for whoever looks next to find.
+    constexpr float LongestChange = 2;
+    for (long frame = std::lround(LongestChange / game.FrameTime()); frame > 0 && IsScreenChanging(); --frame)
+        game.Step();
 }
 
 }  // namespace knockabout

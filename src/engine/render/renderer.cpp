@@ -124,6 +124,8 @@ void Renderer::Draw(const std::function<void()>& beforeSurfaces) {
     const std::function<void()>* pending = beforeSurfaces ? &beforeSurfaces : nullptr;
     for (const Camera* camera : std::span(_cameras).subspan(first))
         DrawPicture(*camera, std::exchange(pending, nullptr));
+    // With no camera there is no surface to come, but the caller may still be waiting to be told so.
+    if (pending) (*pending)();
 }
 
 RenderQuality Renderer::Quality() const {

@@ -44,8 +44,8 @@ public:
     void AddSource(DrawSource& source) { _sources.push_back(&source); }
     void RemoveSource(DrawSource& source) { std::erase(_sources, &source); }
 
-    /// Draws on the open display, at the application's screen size. `beforeSurfaces` is called once the first
-    /// camera's shadows are drawn, before anything else.
+    /// Draws on the open display, at the application's screen size. `beforeSurfaces` is called once, when the first
+    /// camera's shadows are drawn and before anything else, or at the end when there is no camera.
     void Draw(const std::function<void()>& beforeSurfaces = {});
     /// Has the next `Draw` compile every kind of surface, so that none stalls the game when it first appears. That can
     /// take most of a second on a first run: ask while the screen is covered.

@@ -76,22 +76,30 @@ TEST_F(Picture, EdgesAreSmoothedAndWarmingUpLeavesNoMark) {
 }
 
 TEST_F(Picture, DrawingWarmedUpOnTheSideLeavesThePictureAsItWas) {
+    if (!gl::SideDevice()) GTEST_SKIP() << "Drawing is not done in software here, so nothing is warmed up on the side";
     world.AddFile("Corner.svg", R"(<svg width="32" height="32"><rect width="16" height="16" fill="#f00"/></svg>)");
     world.Spawn("{rotation: [45, 0, 0], Sun: {}}");
     world.Spawn("{position: [1, 0, -1], MeshRenderer: {mesh: {sphere: 0.6}}}");
     Card({0, 1, 0}, "color: white");
     world.Spawn("{position: [0, -1, -1], SpriteRenderer: {sprite: Corner, width: 2}}");
-    ASSERT_TRUE(gl::SideDevice()) << "Nothing would be drawn on the side";
     Shoot();
     const Bitmap before = shot;
     App().WarmUpDrawing();
-    // About as long as the threads take to have their contexts: the first frame waits for those that draw, if any, and
-    // calls off the others.
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    DrawingWarmUp& warmUp = *App().GetDrawingWarmUp();
+    warmUp.WaitUntilEnded();
+    ASSERT_EQ(warmUp.CompiledCount(), 3) << "every kind is compiled on the side when the first frame is not waiting";
     for (int frame = 0; frame < 2; ++frame) {
         Shoot();
         EXPECT_TRUE(shot.Pixels == before.Pixels) << frame;
     }
+    EXPECT_TRUE(warmUp.IsFinished());
+}
+
+TEST_F(Picture, AFirstFrameWithNoCameraFinishesTheDrawingWarmUp) {
+    camera.SetEnabled(false);
+    App().WarmUpDrawing();
+    Shoot();
+    EXPECT_TRUE(App().GetDrawingWarmUp()->IsFinished());
 }
 
 /// The process's, the driver's included.
