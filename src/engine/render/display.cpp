@@ -18,6 +18,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/core/log.h"
 #include "engine/render/gl/side_context.h"
 
 namespace knockabout {
@@ -44,8 +45,12 @@ bool IsUnseen() {
 
 void ShowBox(const std::string& title, const std::string& message) {
     const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    if (!IsUnseen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return Log::Warning("cannot show the box: {}", SDL_GetError());
+    }
+    if (!IsUnseen() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Warning("cannot show the box: {}", SDL_GetError());
+    }
     if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
