@@ -68,11 +68,11 @@ for signal in TERM KILL; do
     for _ in $(seq 100); do shown_by=$(pgrep -P "$box") && break || sleep 0.1; done
 
     kill -"$signal" "$process"
-    (sleep 10 && kill -9 "$process") 2>/dev/null &
-    watchdog=$!
+    # Polled, since a watchdog in a subshell that is told to end as it starts runs this script's trap, saves and all.
+    for _ in $(seq 100); do is_running "$process" || break; sleep 0.1; done
+    ! is_running "$process" || kill -9 "$process"
     status=0
     wait "$process" 2>/dev/null || status=$?
-    kill "$watchdog" 2>/dev/null || true
     [ "$signal" = KILL ] || [ "$status" = 143 ] || fail "The box kept the game from ending on SIG$signal"
     for left in $box $shown_by; do
         for _ in $(seq 50); do is_running "$left" || break; sleep 0.1; done
