@@ -54,6 +54,7 @@ std::optional<std::string> Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace knockabout;
+    if (const std::optional<int> status = ShowErrorBoxIfAsked(argc, argv)) return *status;
 
     Options options{.DataFolder = DefaultDataFolder()};
     CLI::App commandLine("Knockabout: a one-finger ragdoll fighting game.");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window with the mouse: into a fight, closes it there as a closed terminal does, and
 # expects the next start to report the level as left. Then starts it on a scene that is not there, and expects the box
-# that refuses it to go with the game, whether the game is told to end or killed. Run it under xvfb-run:
+# that refuses it, shown by the game's program started again, to go with the game, whether the game is told to end or
+# killed. Run it under xvfb-run:
 # real_window.sh PATH_OF_KNOCKABOUT.
 set -euo pipefail
 game=$1
@@ -66,13 +67,16 @@ for signal in TERM KILL; do
     # SDL may show it through a process of its own.
     shown_by=""
     for _ in $(seq 100); do shown_by=$(pgrep -P "$box") && break || sleep 0.1; done
+    is_running "$box" || fail "The box closed by itself"
+    # A copy of the game would start SDL with whatever locks the game's other threads held: the box starts afresh.
+    ! cmp -s "/proc/$box/cmdline" "/proc/$process/cmdline" || fail "The box is a copy of the game"
 
     kill -"$signal" "$process"
-    (sleep 10 && kill -9 "$process") 2>/dev/null &
-    watchdog=$!
+    # Polled, since a watchdog in a subshell that is told to end as it starts runs this script's trap, saves and all.
+    for _ in $(seq 100); do is_running "$process" || break; sleep 0.1; done
+    ! is_running "$process" || kill -9 "$process"
     status=0
     wait "$process" 2>/dev/null || status=$?
-    kill "$watchdog" 2>/dev/null || true
     [ "$signal" = KILL ] || [ "$status" = 143 ] || fail "The box kept the game from ending on SIG$signal"
     for left in $box $shown_by; do
         for _ in $(seq 50); do is_running "$left" || break; sleep 0.1; done

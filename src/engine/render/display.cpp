@@ -1,16 +1,19 @@
 #include "engine/render/display.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +21,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "engine/core/log.h"
 #include "engine/render/gl/side_context.h"
 
 namespace knockabout {
@@ -43,11 +47,14 @@ bool IsUnseen() {
 }
 
 void ShowBox(const std::string& title, const std::string& message) {
-    const bool wasReady = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-    if (!wasReady && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-    if (!IsUnseen()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
-    if (!wasReady) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Log::Warning("cannot show the box: {}", SDL_GetError());
+    if (!IsUnseen() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+        Log::Warning("cannot show the box: {}", SDL_GetError());
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+constexpr std::string_view BoxOnlyOption = "--show-error-box";
 
 }  // namespace
 
@@ -60,24 +67,43 @@ extern "C" const char* __lsan_default_suppressions() {
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
     // Looking for a desktop where none is said to be only adds SDL's complaints to the log.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
-    // SDL shows the box through a process of its own, which waits for the player and for no signal. So the box gets a
-    // process group of its own, which goes with the game, however the game ends.
-    const pid_t game = getpid();
-    const pid_t box = fork();
-    if (box < 0) return ShowBox(title, message);
-    if (box == 0) {
-        setpgid(0, 0);
-        std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (getppid() != game) kill(0, SIGKILL);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        ShowBox(title, message);
-        _exit(EXIT_SUCCESS);
+    // The game has other threads by now, and one of them may hold a lock that a copy of it would wait on for ever as
+    // it starts SDL. So the box is shown by the game's program started afresh, in a process group of its own, which
+    // goes with the game however the game ends. The message goes as an argument, with no shell in between.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
+    const std::string game = std::to_string(getpid());
+    const std::array<const char*, 6> arguments{"knockabout",  BoxOnlyOption.data(), game.c_str(),
+                                               title.c_str(), message.c_str(),      nullptr};
+    pid_t box = 0;
+    const int failure =
+        posix_spawn(&box, "/proc/self/exe", nullptr, &attributes, const_cast<char* const*>(arguments.data()), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (failure != 0) {
+        Log::Warning("cannot show the box: {}", std::system_category().message(failure));
+        return;
     }
     while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
     }
+}
+
+std::optional<int> ShowErrorBoxIfAsked(int argc, const char* const* argv) {
+    if (argc != 5 || argv[1] != BoxOnlyOption) return std::nullopt;
+    // SDL shows the box through a process of its own, which waits for the player and for no signal: the whole group
+    // ends on SIGTERM, which comes when the game does.
+    std::signal(SIGTERM, [](int) { kill(0, SIGKILL); });
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (std::to_string(getppid()) != argv[2]) return EXIT_FAILURE;
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    ShowBox(argv[3], argv[4]);
+    return EXIT_SUCCESS;
 }
 
 Display::Display(const DisplayOptions& options) : _options(options) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -23,8 +24,12 @@ struct DisplayOptions {
 
 /// Shows one message in a box of its own, over any window, until the player closes it, or the process ends: SIGINT,
 /// SIGTERM and SIGHUP end it at once from here on. Where there is no desktop to show it on, as with SDL's offscreen
-/// driver, it does nothing.
+/// driver, it does nothing. The box is shown by this program started again, which `ShowErrorBoxIfAsked` serves.
 void ShowErrorBox(const std::string& title, const std::string& message);
+
+/// Where the program was started only to show the box of `ShowErrorBox`, shows it and returns the exit status. Called
+/// first thing in `main`, before the options are read.
+std::optional<int> ShowErrorBoxIfAsked(int argc, const char* const* argv);
 
 /// The window and its OpenGL ES 3 context, multisampled where the driver can. One at a time.
 ///
