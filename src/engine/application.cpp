@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -163,7 +164,12 @@ void Application::Draw(Display& display) {
 }
 
 void Application::WarmUpDrawing() {
-    if (!_drawingWarmUp) _drawingWarmUp = std::make_unique<DrawingWarmUp>(Rendering().Quality());
+    if (_drawingWarmUp) return;
+    // It only saves time: short of threads, the first frame compiles everything itself.
+    try {
+        _drawingWarmUp = std::make_unique<DrawingWarmUp>(Rendering().Quality());
+    } catch (const std::system_error&) {
+    }
 }
 
 void Application::LoadScene(std::string_view name) {

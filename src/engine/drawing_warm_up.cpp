@@ -2,6 +2,8 @@
 
 #include <array>
 #include <chrono>
+#include <exception>
+#include <system_error>
 
 #include <GLES3/gl3.h>
 #ifdef __SANITIZE_ADDRESS__
@@ -112,22 +114,34 @@ void DrawingWarmUp::RunJobs(const RenderQuality& quality) {
     if (!device) return;
     std::array<std::thread, Jobs.size()> threads;
     for (size_t i = 0; i < Jobs.size(); ++i) {
-        threads[i] = std::thread([&, job = Jobs[i]] {
+        // Short of threads, the first frame compiles what is left itself.
+        try {
+            threads[i] = std::thread([&, job = Jobs[i]] {
 #ifdef __SANITIZE_ADDRESS__
-            const __lsan::ScopedDisabler driverStartUp;
+                const __lsan::ScopedDisabler driverStartUp;
 #endif
-            // A context takes the driver some milliseconds and memory of its own.
-            if (!Enter()) return;
-            const gl::SideContext context(device);
-            const bool isDrawn = context && IsWanted();
-            if (isDrawn) {
-                job(quality, _material);
-                glFinish();
-            }
-            Leave(isDrawn);
-        });
+                // A context takes the driver some milliseconds and memory of its own.
+                if (!Enter()) return;
+                bool isDrawn = false;
+                try {
+                    const gl::SideContext context(device);
+                    if (context && IsWanted()) {
+                        job(quality, _material);
+                        glFinish();
+                        isDrawn = true;
+                    }
+                } catch (const std::exception&) {
+                    // Short of memory, say: the first frame finds out for itself.
+                }
+                Leave(isDrawn);
+            });
+        } catch (const std::system_error&) {
+            break;
+        }
     }
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads) {
+        if (thread.joinable()) thread.join();
+    }
 }
 
 bool DrawingWarmUp::Enter() {
