@@ -5,6 +5,7 @@
 #include "engine/content/asset_library.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/links/guid_mapper.h"
+#include "framework/localization/localization_manager.h"
 
 namespace knockabout {
 
@@ -12,6 +13,7 @@ void StartGame(const Options& options) {
     App().Assets().ParseAhead();
     GuidMapper::Parse();
     App().LoadScene(options.Scene);
+    LocalizationManager::CheckTextsOfContent();
     if (options.HasDebugMenu) Instantiate(*Ref(App().Assets().Load<SceneObject>("DebugMenu/DebugMenu")));
 }
 

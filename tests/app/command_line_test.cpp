@@ -43,16 +43,20 @@ TEST(CommandLine, ContentRefusedOnceTheWindowIsOpenEndsTheGameOnItsLineWithStatu
     std::string fight = ReadWholeFile(copy.Path() / "Resources/Levels/Fight.template");
     const std::size_t typo = fight.find("minForce");
     const auto line = 1 + std::count(fight.begin(), fight.begin() + static_cast<std::ptrdiff_t>(typo), '\n');
-    std::string english = ReadWholeFile(copy.Path() / "Resources/Texts/English.tsv");
-    const std::size_t levelFormat = english.find("level.format\t");
-    english.erase(levelFormat, english.find('\n', levelFormat) + 1 - levelFormat);
-    // Every label of the menu reads the table, and its level number this text.
+    const std::string english = ReadWholeFile(copy.Path() / "Resources/Texts/English.tsv");
+    const auto without = [&](const std::string& key) {
+        std::string table = english;
+        const std::size_t entry = table.find(key + '\t');
+        return table.erase(entry, table.find('\n', entry) + 1 - entry);
+    };
+    // The menu's level number reads the first text, and only the win screen the second.
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"Levels/Fight.template", fight.replace(typo, 8, "minForse"),
          fmt::format("Resources/Levels/Fight.template:{}: Level.minForse: no such field", line)},
         {"Texts/English.tsv", "menu.play\tPLAY\n\x89PNG\r\n\x1a\n", "Resources/Texts/English.tsv:2: is not UTF-8 text"},
         {"Texts/English.tsv", "", "Resources/Texts/English.tsv:1: holds no texts"},
-        {"Texts/English.tsv", english, "Resources/Texts/English.tsv:1: has no text for level.format"},
+        {"Texts/English.tsv", without("level.format"), "Resources/Texts/English.tsv:1: has no text for level.format"},
+        {"Texts/English.tsv", without("finish.win"), "Resources/Texts/English.tsv:1: has no text for finish.win"},
     };
     for (const auto& [file, text, refusal] : cases) {
         const std::filesystem::path path = copy.Path() / "Resources" / file;

@@ -16,15 +16,16 @@ namespace {
 
 constexpr float SettlingTime = 0.6f;
 
-PlaytestOptions InSamplesScene() {
+PlaytestOptions InSamplesScene(const std::string& language) {
     PlaytestOptions options;
     options.Scene = "samples";
+    options.Language = language;
     return options;
 }
 
 }  // namespace
 
-SamplesFixture::SamplesFixture() : PlaytestFixture(InSamplesScene()) {
+SamplesFixture::SamplesFixture(const std::string& language) : PlaytestFixture(InSamplesScene(language)) {
     game.Wait(1);
 }
 

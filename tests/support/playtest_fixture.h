@@ -39,7 +39,8 @@ protected:
 /// The same in the samples scene, with its menu at rest.
 class SamplesFixture : public PlaytestFixture {
 protected:
-    SamplesFixture();
+    /// `language` is the device's, as a two-letter code.
+    explicit SamplesFixture(const std::string& language = "en");
 };
 
 }  // namespace knockabout

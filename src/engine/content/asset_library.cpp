@@ -85,6 +85,22 @@ void AssetLibrary::AddFile(const std::string& file, std::string text) {
 
 void AssetLibrary::ParseAhead() {
     constexpr int Threads = 2;
+    _files->ParseAhead(ContentFilesToParse(), Threads);
+}
+
+void AssetLibrary::ReadEveryContentFile(const std::function<void(const ContentNode&)>& read) {
+    for (const std::string& file : ContentFilesToParse()) {
+        const ContentNode* root = nullptr;
+        try {
+            root = &_files->Parse(file);
+        } catch (const ContentError&) {
+            continue;
+        }
+        read(*root);
+    }
+}
+
+std::vector<std::string> AssetLibrary::ContentFilesToParse() const {
     std::map<std::string, bool, std::less<>> isParsedByExtension;
     std::vector<std::string> files = Files();
     std::erase_if(files, [&](const std::string& file) {
@@ -97,7 +113,7 @@ void AssetLibrary::ParseAhead() {
         }
         return !known->second;
     });
-    _files->ParseAhead(std::move(files), Threads);
+    return files;
 }
 
 void AssetLibrary::ReleaseUnused() {

@@ -70,6 +70,9 @@ public:
     /// Begins to parse, on other threads, every file that loading can read as content, so that a start overlaps
     /// with it. Nothing changes but when the parsing is done.
     void ParseAhead();
+    /// Hands `read` the parsed content of every file that `ParseAhead` parses. One that cannot be parsed is left out,
+    /// to be refused when it is loaded.
+    void ReadEveryContentFile(const std::function<void(const ContentNode&)>& read);
     /// Forgets the parsed text of the files, which is only needed to load more. What is loaded stays: any object may
     /// hold a `Ref` to it.
     void ReleaseUnused();
@@ -83,6 +86,8 @@ private:
     struct Batch;
 
     Object* Load(std::string_view path, const RefTarget& target);
+    /// The files that are parsed as content, and not read whole as an asset of their own.
+    std::vector<std::string> ContentFilesToParse() const;
     Asset& Create(const TypeInfo& type, std::string name);
     Asset& Keep(std::unique_ptr<Asset> asset, std::string name);
     Asset& ReadFile(const std::string& file);

@@ -1,6 +1,7 @@
 #include "framework/localization/localization_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/application.h"
 #include "engine/content/asset_library.h"
@@ -19,10 +20,19 @@ Ref<LocalizationManager>& FirstManager() {
     return App().Local<Ref<LocalizationManager>>();
 }
 
+struct TextsOfContent {
+    bool AreChecked = false;
+};
+
 /// Tables are read from .tsv files alone, and named by their path within the assets as every refused file is.
 ContentError RefusedTable(const TextAsset& table, const std::string& problem) {
     return ContentError({std::make_shared<std::string>(fmt::format("Resources/{}.tsv", table.ResourcePath()))}, "",
                         problem);
+}
+
+void GatherKeys(const ContentNode& node, std::set<std::string, std::less<>>& keys) {
+    if (node.Form == ContentNode::Kind::Scalar && LooksLikeKey(node.Text)) keys.insert(node.Text);
+    for (const ContentNode& child : node.Children) GatherKeys(child, keys);
 }
 
 }  // namespace
@@ -82,6 +92,20 @@ std::string LocalizationManager::GetString(std::string_view localizationKey, Cas
     return std::string(localizationKey);
 }
 
+void LocalizationManager::CheckTextsOfContent() {
+    App().Local<TextsOfContent>().AreChecked = true;
+    if (FirstManager()) FirstManager()->RefuseWithoutTextsOfContent();
+}
+
+void LocalizationManager::RefuseWithoutTextsOfContent() const {
+    if (!_table) return;
+    std::set<std::string, std::less<>> keys;
+    App().Assets().ReadEveryContentFile([&](const ContentNode& root) { GatherKeys(root, keys); });
+    for (const std::string& key : keys) {
+        if (!_commonLocalization.contains(key)) throw RefusedTable(*_table, fmt::format("has no text for {}", key));
+    }
+}
+
 void LocalizationManager::OnCreate() {
     if (!FirstManager()) SetI(this);
     if (const LocalizationData* data = _dataContainer.Choose(App().GetDevice().Language())) {
@@ -90,6 +114,7 @@ void LocalizationManager::OnCreate() {
         if (_commonLocalization.empty()) throw RefusedTable(*_table, "holds no texts");
         // With the digits, which numbers bring into texts.
         App().Ui().GetFont().DrawAhead(_table->Text() + "0123456789");
+        if (App().Local<TextsOfContent>().AreChecked) RefuseWithoutTextsOfContent();
     }
     LocalizationUpdated.Raise();
 }

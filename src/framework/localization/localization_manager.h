@@ -49,9 +49,16 @@ public:
     /// as "#{0}", comes back as it is, as does every key when there is no table.
     std::string GetString(std::string_view localizationKey, CaseType caseType = CaseType::Original) const;
 
+    /// From now on the table is refused as it is chosen when it lacks a text that any content file names by its key,
+    /// so that no screen shown late in a session ends it. Every text of content that is shaped like a key is one. The
+    /// game asks for it as it starts; it reads every content file.
+    static void CheckTextsOfContent();
+
     void OnCreate() override;
 
 private:
+    void RefuseWithoutTextsOfContent() const;
+
     LocalizationDataContainer _dataContainer;
     Ref<TextAsset> _table;
     LocalizationTable _commonLocalization;

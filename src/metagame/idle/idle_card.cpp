@@ -4,10 +4,11 @@
 
 namespace knockabout {
 
-IdleCardUpdateData IdleCardDynamicData::GetUpdateData(std::string_view levelFormat) const {
+IdleCardUpdateData IdleCardDynamicData::GetUpdateData(std::string_view levelFormat, std::string_view maxText,
+                                                      std::string_view freeText) const {
     return {State, FormatText(levelFormat, Level + 1LL),
-            State == IdleCardStates::LockedMax ? "MAX"
-            : State == IdleCardStates::ADS     ? "FREE"
+            State == IdleCardStates::LockedMax ? std::string(maxText)
+            : State == IdleCardStates::ADS     ? std::string(freeText)
                                                : std::to_string(Price)};
 }
 

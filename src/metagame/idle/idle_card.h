@@ -34,7 +34,9 @@ struct IdleCardUpdateData {
 /// What changes with upgrades and with the balance.
 struct IdleCardDynamicData {
     void Set(IdleCardStates state, int level, int price) { *this = {state, level, price}; }
-    IdleCardUpdateData GetUpdateData(std::string_view levelFormat) const;
+    /// With the texts, in the device's language, of a level, of a card at its top and of one offered for a video.
+    IdleCardUpdateData GetUpdateData(std::string_view levelFormat, std::string_view maxText,
+                                     std::string_view freeText) const;
 
     IdleCardStates State = IdleCardStates::Locked;
     int Level = 0;  ///< The upgrades bought.

@@ -35,8 +35,9 @@ void IdleCardUi::ClickButton() {
 }
 
 void IdleCardUi::UpdateCard() {
-    const IdleCardUpdateData data =
-        _cardData->DynamicData.GetUpdateData(Localized(IdleController::Instance().GameData().LevelFormatText));
+    const IdleSettings& texts = IdleController::Instance().GameData();
+    const IdleCardUpdateData data = _cardData->DynamicData.GetUpdateData(
+        Localized(texts.LevelFormatText), Localized(texts.MaxPriceText), Localized(texts.FreePriceText));
     _levelInfoText->SetText(data.LevelText);
     _priceText->SetText(data.PriceText);
     if (data.State == IdleCardStates::LockedMax) {

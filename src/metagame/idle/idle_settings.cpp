@@ -34,6 +34,8 @@ void IdleSettings::Describe(Fields<IdleSettings>& fields) {
     fields.Add("levelUpCardSound", &IdleSettings::LevelUpCardSound);
     fields.Add("failLevelUpCardSound", &IdleSettings::FailLevelUpCardSound);
     fields.Add("levelFormatText", &IdleSettings::LevelFormatText);
+    fields.Add("maxPriceText", &IdleSettings::MaxPriceText);
+    fields.Add("freePriceText", &IdleSettings::FreePriceText);
     fields.Add("timeBetweenFreeCards", &IdleSettings::TimeBetweenFreeCards).AtLeast(0);  // Seconds of the wall clock.
 }
 

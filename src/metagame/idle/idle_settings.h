@@ -63,7 +63,10 @@ public:
     ImpactFeedback FailLevelUpImpact = ImpactFeedback::None;
     std::string LevelUpCardSound;
     std::string FailLevelUpCardSound;
+    // Keys of the texts.
     std::string LevelFormatText = "idle.level";
+    std::string MaxPriceText = "idle.max";    ///< In place of the price at the top level.
+    std::string FreePriceText = "idle.free";  ///< In place of the price of a level offered for a video.
     float TimeBetweenFreeCards = 30;
 };
 

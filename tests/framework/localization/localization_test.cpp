@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <regex>
 #include <tuple>
@@ -88,7 +90,7 @@ TEST(Localization, TheTablesNeedOneInEnglishForTheOtherLanguages) {
     }
 }
 
-/// Content names a text by its key in these fields, and in the lists that they hold; any other value there would
+/// Content names a text by its key in these fields, and in the lists that they hold; any other words there would
 /// reach the player untranslated.
 constexpr std::string_view KeyFields[] = {
     "localizationKey",
@@ -97,6 +99,9 @@ constexpr std::string_view KeyFields[] = {
     "mainRewardText",
     "dailyMissionTarget",
     "levelFormatText",
+    "maxPriceText",
+    "freePriceText",
+    "customFormat",
     "skinName",
     "subsectionName",
     "text",
@@ -119,11 +124,18 @@ constexpr std::string_view KeyFields[] = {
     "policyTexts",
 };
 
-/// Fields of settings whose words are no sentence of the game's own.
+/// Fields of these names in a component name one of its objects, such as the label that it writes to, and "name" in
+/// an object is that object's own name.
+constexpr std::string_view FieldsThatAlsoNameObjects[] = {"text", "name", "policyTexts"};
+
+/// Fields whose words are no sentence of the game's own.
 constexpr std::string_view WordsThatStayAsTheyAre[] = {
     "countriesWithPrivacy",  // Compared with the country that the look-up answers; never shown.
     "names",                 // The robots' names, the same in every language.
 };
+
+/// The testers' menu speaks English, as its captions in code do.
+constexpr std::string_view FoldersInEnglish[] = {"Resources/DebugMenu/"};
 
 struct ContentText {
     std::string Where;
@@ -133,8 +145,10 @@ struct ContentText {
 struct ContentTexts {
     /// From the fields that hold keys, in every file.
     std::vector<ContentText> Keys;
-    /// Words in any other field of a settings asset, which may be a sentence that the player reads.
+    /// Words that would be shown as they are written.
     std::vector<ContentText> Words;
+    /// Keys in fields that are not listed above, whose other values go unchecked.
+    std::vector<ContentText> KeysElsewhere;
 };
 
 /// "Title/Label.localizationKey" sets the field "localizationKey".
@@ -142,34 +156,79 @@ std::string_view FieldOf(std::string_view key) {
     return key.substr(key.find_last_of("./") + 1);
 }
 
-void GatherTexts(const ContentNode& node, std::string_view field, bool isSettings, ContentTexts& texts) {
-    if (node.Form != ContentNode::Kind::Scalar) {
-        const bool isList = node.Form == ContentNode::Kind::List;
-        for (const ContentNode& child : node.Children)
-            GatherTexts(child, isList ? field : FieldOf(child.Key), isSettings, texts);
+/// What holds a field: "Text" for "Label/Text.text", else the name of the map that holds it.
+std::string_view OwnerOf(std::string_view key, std::string_view map) {
+    const std::size_t dot = key.rfind('.');
+    if (dot == key.npos) return map;
+    const std::size_t slash = key.rfind('/', dot);
+    return key.substr(slash == key.npos ? 0 : slash + 1, dot - (slash == key.npos ? 0 : slash + 1));
+}
+
+/// Words, and not a number, a symbol or a format's placeholders such as "{0:N0}".
+bool HasWords(std::string_view text) {
+    static const std::regex letter(R"((^|\})[^{]*[A-Za-z])");
+    return std::regex_search(text.begin(), text.end(), letter);
+}
+
+template <std::size_t Size>
+bool IsAmong(std::string_view name, const std::string_view (&names)[Size]) {
+    return std::ranges::find(names, name) != std::end(names);
+}
+
+/// The map that holds a value: its name, and whether it is a scene object.
+struct Holder {
+    std::string_view Map;
+    bool IsObject = false;
+};
+
+/// `isObject` tells whether the node, if it is a map, is a scene object: the root of a template, a child, or one that
+/// `set` changes.
+void GatherTexts(const ContentNode& node, std::string_view key, Holder holder, bool isObject, bool isInEnglish,
+                 ContentTexts& texts) {
+    if (node.Form == ContentNode::Kind::List) {
+        for (const ContentNode& item : node.Children)
+            GatherTexts(item, key, holder, FieldOf(key) == "children", isInEnglish, texts);
         return;
     }
-    static const std::regex words(R"([A-Za-z]+[,.;:!?]* +[A-Za-z]+)");
+    if (node.Form == ContentNode::Kind::Map) {
+        // A list's item is named after the list.
+        const Holder self{FieldOf(key), isObject || node.Find("template")};
+        for (const ContentNode& child : node.Children)
+            GatherTexts(child, child.Key, self, FieldOf(key) == "set", isInEnglish, texts);
+        return;
+    }
+    if (node.Form != ContentNode::Kind::Scalar || !HasWords(node.Text)) return;
+
+    const std::string_view field = FieldOf(key);
+    const std::string_view owner = OwnerOf(key, holder.Map);
+    const bool isComponent = !owner.empty() && std::isupper(static_cast<unsigned char>(owner[0]));
     const std::string where = fmt::format("{}:{}: {}", *node.Location.File, node.Location.Line, field);
-    // These also name child objects, in a component's fields; only texts of the interface are keys.
-    const bool mayNameObject = field == "text" || field == "name" || field == "policyTexts";
-    if (std::ranges::find(KeyFields, field) != std::end(KeyFields) && (!mayNameObject || LooksLikeKey(node.Text))) {
-        texts.Keys.push_back({where, node.Text});
-    } else if (isSettings && std::regex_search(node.Text, words) &&
-               std::ranges::find(WordsThatStayAsTheyAre, field) == std::end(WordsThatStayAsTheyAre)) {
+    static const std::regex words(R"([A-Za-z]+[,.;:!?]* +[A-Za-z]+)");
+    if (field == "text" && owner == "Text") {
+        // A label's own text, which shows as it is written.
+        if (!isInEnglish) texts.Words.push_back({where, node.Text});
+    } else if (IsAmong(field, KeyFields)) {
+        const bool namesObject =
+            IsAmong(field, FieldsThatAlsoNameObjects) && (isComponent || (field == "name" && holder.IsObject));
+        if (!namesObject) texts.Keys.push_back({where, node.Text});
+    } else if (LooksLikeKey(node.Text)) {
+        texts.KeysElsewhere.push_back({where, node.Text});
+    } else if (!isInEnglish && std::regex_search(node.Text, words) && !IsAmong(field, WordsThatStayAsTheyAre)) {
         texts.Words.push_back({where, node.Text});
     }
 }
 
-/// The texts of every file whose fields hold them, by the file and line that hold them.
+/// The texts of every content file, by the file and line that hold them.
 ContentTexts TextsOfContent() {
-    const std::filesystem::path resources = DefaultAssetsFolder() / "Resources";
+    const std::filesystem::path assets = DefaultAssetsFolder();
     ContentTexts texts;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
         const std::string extension = entry.path().extension().string();
-        if (extension != ".template" && extension != ".asset") continue;
-        const std::string name = std::filesystem::relative(entry.path(), resources).string();
-        GatherTexts(ParseContent(ReadWholeFile(entry.path()), name), "", extension == ".asset", texts);
+        if (extension != ".template" && extension != ".scene" && extension != ".asset") continue;
+        const std::string name = std::filesystem::relative(entry.path(), assets).generic_string();
+        const bool isInEnglish =
+            std::ranges::any_of(FoldersInEnglish, [&](std::string_view folder) { return name.starts_with(folder); });
+        GatherTexts(ParseContent(ReadWholeFile(entry.path()), name), "", {}, extension != ".asset", isInEnglish, texts);
     }
     return texts;
 }
@@ -196,6 +255,8 @@ TEST(Localization, EveryTextIsTranslated) {
     }
     for (const auto& [where, text] : content.Words)
         ADD_FAILURE() << where << ": \"" << text << "\" would reach the player untranslated: give it a key";
+    for (const auto& [where, key] : content.KeysElsewhere)
+        ADD_FAILURE() << where << ": \"" << key << "\" is a key in a field that is not among the KeyFields";
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST(IdleIncome, CardsWithoutIncomeOrOutOfPlaceAreRefused) {
 
 class IdleSample : public SamplesFixture {
 protected:
+    explicit IdleSample(const std::string& language = "en") : SamplesFixture(language) {}
+
     static void Give(int coins) { MainMoneyHandler::Instance().AddResource(coins); }
     static DateTime Now() { return App().GetDevice().Now(); }
     static void PassHours(double hours) { App().GetDevice().SetNow(Now() + TimeSpan::FromHours(hours)); }
@@ -155,6 +157,19 @@ TEST_F(IdleSample, AbsurdSavedLevelsTakeNoCoinsForNothing) {
     Tap("Card3");
     EXPECT_THAT(Prices(), ElementsAre("50", "140", "MAX"));
     EXPECT_EQ(Coins(), 5000 - 80);
+}
+
+class IdleSampleInSpanish : public IdleSample {
+protected:
+    IdleSampleInSpanish() : IdleSample("es") {}
+};
+
+TEST_F(IdleSampleInSpanish, TheCardsSpeakTheDevicesLanguageAtTheTopAndForAVideo) {
+    Give(120 + 200 + 280);
+    Tap("Idle");
+    for (int tap = 0; tap < 3; ++tap) Tap("Card3");
+    EXPECT_THAT(TextsIn("Card3"), ElementsAre("Rapidez", "Nivel 4", "MÁX"));
+    EXPECT_THAT(TextsIn("Card1"), ElementsAre("Ingresos", "Nivel 1", "GRATIS"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "gameplay/levels/common_levels_manager.h"
 #include "gameplay/levels/level.h"
 #include "gameplay/screens/ui_progress_skin_info.h"
+#include "metagame/rewards/progress_skin/progress_skin_ui_controller.h"
 #include "metagame/rewards/reward_so.h"
 #include "metagame/rewards/win/win_reward_settings.h"
 #include "metagame/skins/skin_handlers.h"
@@ -182,17 +183,23 @@ TEST_F(WinScreen, WithEveryOutfitWonItOnlyPays) {
 
 struct SkinBar : ScreensFixture {
     struct Info : ScreenBaseShowInfo, IUiProgressSkinInfo {};
+
+    /// Shows a screen whose bar fills the outfit, with no popup to offer it in.
+    ProgressSkinUiController& ShowBar() {
+        Info info;
+        info.Reward = &Outfit("ninja");
+        Screens().ShowScreen(&MakeScreen(R"(
+base: Ui/Kit/Screen
+PlainScreen: {controlElements: [SkinProgress, Offers]}
+children: [{template: Ui/Rewards/SkinProgress, ProgressSkinUiController: {progressSkinScreen: ~}}])"),
+                             info);
+        return Get<ProgressSkinUiController>("SkinProgress");
+    }
 };
 
 TEST_F(SkinBar, WithoutAPopupAFullBarReportsAndIsDroppedWithItsScreen) {
     AddProgress("ninja", 90);
-    Info info;
-    info.Reward = &Outfit("ninja");
-    Screens().ShowScreen(&MakeScreen(R"(
-base: Ui/Kit/Screen
-PlainScreen: {controlElements: [SkinProgress, Offers]}
-children: [{template: Ui/Rewards/SkinProgress, ProgressSkinUiController: {progressSkinScreen: ~}}])"),
-                         info);
+    ShowBar();
 
     world.Run(1);
     EXPECT_THAT(Targets(), IsEmpty());
@@ -203,6 +210,17 @@ children: [{template: Ui/Rewards/SkinProgress, ProgressSkinUiController: {progre
     Screens().HideCurrentScreen({});
     EXPECT_EQ(Progress("ninja"), 0);
     EXPECT_EQ(Outfit("ninja").CurrentSkinState(), SkinState::Locked);
+}
+
+TEST_F(SkinBar, SkippingTwiceBlocksInputOnlyUntilTheScreenHides) {
+    ProgressSkinUiController& bar = ShowBar();
+    bar.SkipButtonClicked();
+    bar.SkipButtonClicked();
+    EXPECT_TRUE(Screens().IsUiBlocked());
+
+    Screens().HideCurrentScreen({});
+    world.Run(1);
+    EXPECT_FALSE(Screens().IsUiBlocked());
 }
 
 }  // namespace

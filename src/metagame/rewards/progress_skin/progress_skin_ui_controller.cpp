@@ -114,6 +114,7 @@ void ProgressSkinUiController::Hide() {
     StopAll();
     _reward = nullptr;
     _unshownProgress = 0;
+    _isBlockingUi = false;
     ScreensManager::Instance().UnBlockUi(*this);
 }
 
@@ -237,8 +238,9 @@ void ProgressSkinUiController::AddSkinButtonClicked() {
 }
 
 void ProgressSkinUiController::SkipButtonClicked() {
-    // Held until its screen hides, behind the curtain that the skip leads to.
-    ScreensManager::Instance().BlockUi(*this);
+    // Held until its screen hides, behind the curtain that the skip leads to. The hide lifts one block, so a second
+    // skip on the way there puts up none.
+    if (!std::exchange(_isBlockingUi, true)) ScreensManager::Instance().BlockUi(*this);
     SkipReward();
     InvokeCompleteEvent();
 }

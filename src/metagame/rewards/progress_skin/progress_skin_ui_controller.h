@@ -122,6 +122,7 @@ private:
     Ref<ProgressSkinSettings> _currentSkinSettings;
     bool _isCompleted = false;
     bool _isCollected = false;
+    bool _isBlockingUi = false;
     float _targetFillAmount = 0;
     RoutineHandle _delayFillRoutine;
     Tween _fillTweener;
