@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ranges>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
@@ -46,9 +47,29 @@ bool IsUnseen() {
     return !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
 }
 
+/// SDL's box makes each line as wide as it is, past the edge of the screen if need be.
+std::string WrappedForBox(std::string_view message) {
+    constexpr std::size_t Width = 72;
+    std::string wrapped;
+    std::size_t line = 0;
+    for (const auto piece : std::views::split(message, ' ')) {
+        const std::string_view word(piece.begin(), piece.end());
+        if (line > 0) {
+            const bool isFull = line + 1 + word.size() > Width;
+            wrapped += isFull ? '\n' : ' ';
+            line = isFull ? 0 : line + 1;
+        }
+        wrapped += word;
+        const std::size_t newline = word.rfind('\n');
+        line = newline == std::string_view::npos ? line + word.size() : word.size() - newline - 1;
+    }
+    return wrapped;
+}
+
 void ShowBox(const std::string& title, const std::string& message) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Log::Warning("cannot show the box: {}", SDL_GetError());
-    if (!IsUnseen() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+    const std::string text = WrappedForBox(message);
+    if (!IsUnseen() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0) {
         Log::Warning("cannot show the box: {}", SDL_GetError());
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
