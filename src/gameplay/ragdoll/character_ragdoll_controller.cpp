@@ -121,6 +121,9 @@ void CharacterRagdollController::Kill() {
     DelayManager::Instance().StopExecuter(_standUpCall);
     Part(Pelvis).GetRigidbody().SetConstraints(RigidbodyConstraints::None);
     SetActiveRagdoll(true, false);
+    // Limp is not enough for the dead. The pelvis is sprung to the world's axes, and the legs to the standing pose
+    // they died in: a body left still on its feet, or leaning on the winner, would stay up on them.
+    for (const Role role : {Pelvis, ThighR, ShinR, FootR, ThighL, ShinL, FootL}) SetDrives(role, Spring0, Spring0);
     SetEnabled(false);
 }
 

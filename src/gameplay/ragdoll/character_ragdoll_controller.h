@@ -58,7 +58,7 @@ public:
     void StartMatch() { _canMoving = true; }
     /// Goes limp, with `isStandUp` only for the fall's duration, or takes its saved pose again.
     void SetActiveRagdoll(bool isActive, bool isStandUp);
-    /// Limp for good.
+    /// Limp for good, with nothing left to hold it on its feet.
     void Kill();
 
     // All of these are impulses.

@@ -138,9 +138,29 @@ TEST(Balancer, DeathIsLimpForGood) {
     Ring::Hit(ring.Enemy(), 80, 1000);
     ring.Run(4);
     EXPECT_LT(Ring::Center(ring.Enemy()).y, 0.5);
-    EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
+    EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 0);
+    EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Chest).AngularXDrive().PositionSpring, 25);
     EXPECT_EQ(ring.Enemy().CharacterRagdoll().Part(Ragdoll::Pelvis).GetRigidbody().Constraints(),
               RigidbodyConstraints::None);
+}
+
+TEST(Balancer, AKnockedOutFighterFallsWhereItStoodAndAlsoWhenItLeantOnTheWinner) {
+    struct Case {
+        const char* Name;
+        float Gap;
+        bool IsPushing;
+    };
+    for (const Case& fight : {Case{"left alone", 4, false}, Case{"pushing into the winner", 0.9f, true}}) {
+        SCOPED_TRACE(fight.Name);
+        Ring ring({.Gap = fight.Gap, .EnemyOverrides = R"(EnemyImplementation:
+  enemySettings: {base: Fighters/Enemies/Brawler, probabilityBackDirection: 0, probabilityIdle: 100})"});
+        ring.GetLevel().StartLevel();
+        if (fight.IsPushing) ring.Drag({40, 0});
+        ring.Run(1.5f);
+        ring.Player().GetHealthComponent().ForceKill();
+        ring.LetGo();
+        EXPECT_TRUE(ring.RunUntil([&] { return Ring::Center(ring.Player()).y < 0.6; }, 2.5f));
+    }
 }
 
 TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpAndOnlyThenDancesButTheDeadStayLimp) {
@@ -159,7 +179,7 @@ TEST(Balancer, WhenTheFightEndsAKnockedDownSurvivorGetsUpAndOnlyThenDancesButThe
     EXPECT_FALSE(survivor.IsRagdollActive() || survivor.IsFall());
     EXPECT_TRUE(GetsUp(ring, ring.Player()));
     EXPECT_TRUE(ring.Enemy().CharacterRagdoll().IsRagdollActive());
-    EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 25);
+    EXPECT_EQ(JointOf(ring.Enemy(), Ragdoll::Pelvis).AngularXDrive().PositionSpring, 0);
 }
 
 TEST(Balancer, ADownedWinnerGetsUpAsFastAtAnyFrameRate) {
