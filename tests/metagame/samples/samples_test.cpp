@@ -1,5 +1,6 @@
 #include "engine/device/device.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_store.h"
 #include "gameplay/camera/camera_controller.h"
 #include "metagame/rewards/choose/choose_reward_panel.h"
 #include "services/consent/privacy_policy_manager.h"
@@ -122,6 +123,9 @@ TEST_F(Samples, ConsentIsAskedOnceAndAgainAfterTheDataIsDeleted) {
 
 TEST_F(Samples, DataThatTheDiskWillNotDeleteIsToldOfAndStillShown) {
     TapEach({"Rewards", "OneButton", "Claim", "Close", "Privacy"});
+    // What the disk has: a refused deletion leaves the game showing that, and a write still on its way would be lost
+    // to the read-only disk first.
+    App().Saves().Flush();
     {
         const ReadOnlyDisk readOnly(game.DataFolder());
         Tap("RemoveData");
