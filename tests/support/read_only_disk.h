@@ -1,9 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "support/unprivileged_user.h"
 
 namespace knockabout {
 
@@ -12,12 +12,11 @@ class ReadOnlyDisk {
 public:
     explicit ReadOnlyDisk(std::filesystem::path folder) : _folder(std::move(folder)) {
         Permit(static_cast<std::filesystem::perms>(0555));
-        constexpr uid_t nobody = 65534;
-        EXPECT_EQ(seteuid(_user == 0 ? nobody : _user), 0);
+        _user.emplace();
     }
     ReadOnlyDisk(const ReadOnlyDisk&) = delete;
     ~ReadOnlyDisk() {
-        EXPECT_EQ(seteuid(_user), 0);
+        _user.reset();
         Permit(static_cast<std::filesystem::perms>(0755));
     }
 
@@ -30,7 +29,7 @@ private:
     }
 
     std::filesystem::path _folder;
-    uid_t _user = geteuid();
+    std::optional<UnprivilegedUser> _user;
 };
 
 }  // namespace knockabout

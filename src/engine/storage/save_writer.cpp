@@ -145,11 +145,7 @@ std::optional<SaveWriter::Texts> SaveWriter::Read(const fs::path& path) {
         }
     }
     _unreadable.erase(path);
-    if (const auto identity = IdentityOf(path)) {
-        _written.insert_or_assign(path, *identity);
-    } else {
-        _written.erase(path);
-    }
+    RememberWhatLiesAt(path);
 
     std::unique_lock queue(_queueMutex);
     for (const SaveBatch* later : {&_pending, &_staged}) {
@@ -286,13 +282,7 @@ std::optional<std::string> SaveWriter::WriteNow(SaveBatch& batch) {
     try {
         WriteWholeWhereReplaced(batch);
         Database().Write(batch);
-        for (const auto& [path, texts] : batch) {
-            if (const auto identity = IdentityOf(path)) {
-                _written.insert_or_assign(path, *identity);
-            } else {
-                _written.erase(path);
-            }
-        }
+        for (const auto& [path, texts] : batch) RememberWhatLiesAt(path);
         return {};
     } catch (const SaveError& failure) {
         // Opened afresh for the next try, as the disk may have changed under it.
@@ -305,6 +295,14 @@ std::optional<std::string> SaveWriter::WriteNow(SaveBatch& batch) {
     } catch (const std::bad_alloc&) {
         _database.reset();
         return NoMemory;
+    }
+}
+
+void SaveWriter::RememberWhatLiesAt(const fs::path& path) {
+    if (const auto identity = IdentityOf(path)) {
+        _written.insert_or_assign(path, *identity);
+    } else {
+        _written.erase(path);
     }
 }
 

@@ -65,6 +65,8 @@ private:
     std::optional<std::string> WriteNow(SaveBatch& batch);
     /// A file that is gone, or another in its place, is given all that the game holds for it, not only what changed.
     void WriteWholeWhereReplaced(SaveBatch& batch);
+    /// Notes which file the path leads to now, as it holds what the game has read or written there.
+    void RememberWhatLiesAt(const std::filesystem::path& path);
     /// Moves a damaged file aside, and stages what could still be read of it for the new one. False when it can't be
     /// moved: it is then left alone.
     bool PutAside(const std::filesystem::path& path, std::string_view damage, const Texts& kept);

@@ -22,6 +22,7 @@
 #include "support/log_watch.h"
 #include "support/read_only_disk.h"
 #include "support/temporary_folder.h"
+#include "support/unprivileged_user.h"
 #include "support/watchdog.h"
 
 namespace knockabout {
@@ -208,9 +209,7 @@ TEST_F(Saves, ASaveThatMayNotBeOpenedIsLeftAsItIs) {
             for (const auto& entry : fs::directory_iterator(folder.Path() / "saves")) {
                 fs::permissions(entry, entry.path().filename() == file ? fs::perms::none : fs::perms::all);
             }
-            constexpr uid_t nobody = 65534;
-            const uid_t user = geteuid();
-            ASSERT_EQ(seteuid(user == 0 ? nobody : user), 0);
+            const UnprivilegedUser unprivileged;
             if (file == "Default.save"s) {
                 try {
                     SaveStore store(folder.Path());
@@ -227,9 +226,8 @@ TEST_F(Saves, ASaveThatMayNotBeOpenedIsLeftAsItIs) {
                 store.File(file).Save("level", 3);
                 store.Save("coins", 400);
             }
-            ASSERT_EQ(seteuid(user), 0);
-            fs::permissions(folder.Path() / "saves" / file, fs::perms::owner_read | fs::perms::owner_write);
         }
+        fs::permissions(folder.Path() / "saves" / file, fs::perms::owner_read | fs::perms::owner_write);
         if (file == "Default.save"s) {
             EXPECT_THAT(log.TakeMessages(), IsEmpty());
         } else {
