@@ -84,6 +84,13 @@ constexpr std::string_view BoxOnlyOption = "--show-error-box";
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }
+
+// The driver's libraries are loaded late and keep thread storage that the sanitizer tracks by guessing at an old C
+// library's layout. Where a block happens to start 16 bytes into a page, it takes the allocator's header for a range
+// and the leak check at the end crashes on it. The blocks are on the heap and reachable from the thread all the same.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 void ShowErrorBox(const std::string& title, const std::string& message) {
